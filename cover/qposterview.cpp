@@ -1,0 +1,43 @@
+#include "qposterview.h"
+
+#include "qposterscene.h"
+
+#include <QtMath>
+
+namespace {
+// Pixels of background left around the page in the fitted dimension.
+constexpr double Margin = 10.0;
+} // namespace
+
+QPosterView::QPosterView(QWidget *parent) : QGraphicsView(parent), m_Scene(new QPosterScene(this))
+{
+    setScene(m_Scene);
+    setTransformationAnchor(QGraphicsView::AnchorViewCenter);
+    setAlignment(Qt::AlignCenter);
+    setBackgroundBrush(QBrush(QColor(QStringLiteral("#888")), Qt::SolidPattern));
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+QPosterScene *QPosterView::scene() { return m_Scene; }
+
+// Zooming and panning are not offered: the preview always shows the whole page.
+void QPosterView::scale(int) {}
+void QPosterView::resetPosition() {}
+
+void QPosterView::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+
+    const double w = width();
+    const double h = height();
+    const QRectF page = m_Scene->sceneRect();
+    double s = w > h ? (h - Margin) / page.height() : (w - Margin) / page.width();
+    if ((page.height() - Margin) * s > h)
+        s = (h - Margin) / page.height();
+    // A widget squeezed below the margin still shows the page, one pixel high.
+    s = qMax(s, 1.0 / page.height());
+
+    resetTransform();
+    QGraphicsView::scale(s, s);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QGraphicsView>
+
+class QPosterScene;
+
+// The live preview: shows the whole cover page, fitted to the widget on
+// every resize, on a grey background without scroll bars.
+class QPosterView : public QGraphicsView
+{
+    Q_OBJECT
+
+public:
+    explicit QPosterView(QWidget *parent);
+
+public slots:
+    QPosterScene *scene();
+    void scale(int p_Scale);
+    void resetPosition();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QPosterScene *m_Scene;
+};

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, running or testing needs,
+# and only those that are missing. Usage: scripts/deps.sh run|test
+set -euo pipefail
+
+run_packages=(
+    cmake g++ make
+    qtbase5-dev qtbase5-dev-tools
+    qt5-image-formats-plugins   # TIFF, WebP and friends for photos
+    fonts-crosextra-carlito     # metric twin of the cover font Calibri
+)
+test_packages=(
+    "${run_packages[@]}"
+    xvfb xauth xdotool libx11-dev  # the real program under a virtual display
+    imagemagick poppler-utils      # reading screenshots, images and PDFs
+)
+
+case "${1:-}" in
+    run) wanted=("${run_packages[@]}") ;;
+    test) wanted=("${test_packages[@]}") ;;
+    *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+    [ "$status" = installed ] || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

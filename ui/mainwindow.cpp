@@ -1,0 +1,92 @@
+#include "mainwindow.h"
+
+#include "qposterscene.h"
+#include "qposterview.h"
+#include "ui_mainwindow.h"
+
+#include <QSettings>
+#include <QTextDocument>
+
+namespace {
+// Glyphs of the FontAwesome icon font that the style sheet sets on every tool button.
+const QChar EyedropperGlyph(0xF1FB);
+const QChar FontGlyph(0xF031);
+const QChar PrintGlyph(0xF02F);
+const QChar PictureGlyph(0xF03E);
+const QChar PdfGlyph(0xF1C1);
+const QChar FolderGlyph(0xF07C);
+
+const QString GeometryKey = QStringLiteral("geometry");
+const QString StateKey = QStringLiteral("state");
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWindow)
+{
+    ui->setupUi(this);
+    m_View = new QPosterView(ui->widget_2);
+    ui->horizontalLayout->addWidget(m_View);
+
+    // Before the first show, so that a saved geometry or maximised state applies to it.
+    loadSettings();
+
+    QPosterScene *scene = m_View->scene();
+    connect(qApp, SIGNAL(aboutToQuit()), this, SLOT(writeSettings()));
+    connect(ui->title_edit, SIGNAL(textChanged(QString)), scene, SLOT(setTitle(QString)));
+    connect(ui->header_edit, SIGNAL(textChanged(QString)), scene, SLOT(setHeader(QString)));
+    connect(ui->subtitle_edit, SIGNAL(textChanged(QString)), scene, SLOT(setSubTitle(QString)));
+    connect(ui->text_edit, SIGNAL(textChanged()), this, SLOT(textChanged()));
+    connect(ui->title_color_button, SIGNAL(clicked()), this, SLOT(selectColor()));
+    connect(ui->subtitle_color_button, SIGNAL(clicked()), this, SLOT(selectColor()));
+    connect(ui->header_color_button, SIGNAL(clicked()), this, SLOT(selectColor()));
+    connect(ui->text_color_button, SIGNAL(clicked()), this, SLOT(selectColor()));
+    connect(ui->add_image_button, SIGNAL(clicked()), this, SLOT(browseForPhoto()));
+    connect(ui->print_button, SIGNAL(clicked()), this, SLOT(printDialog()));
+    connect(ui->save_pdf_button, SIGNAL(clicked()), this, SLOT(printPDF()));
+    connect(ui->save_image_button, SIGNAL(clicked()), this, SLOT(printImage()));
+    connect(ui->title_font_button, SIGNAL(clicked()), this, SLOT(selectFont()));
+    connect(ui->subtitle_font_button, SIGNAL(clicked()), this, SLOT(selectFont()));
+    connect(ui->header_font_button, SIGNAL(clicked()), this, SLOT(selectFont()));
+    connect(ui->text_font_button, SIGNAL(clicked()), this, SLOT(selectFont()));
+
+    for (QToolButton *button : {ui->title_color_button, ui->text_color_button,
+                                ui->subtitle_color_button, ui->header_color_button})
+        button->setText(EyedropperGlyph);
+    for (QToolButton *button : {ui->title_font_button, ui->text_font_button,
+                                ui->subtitle_font_button, ui->header_font_button})
+        button->setText(FontGlyph);
+    ui->print_button->setText(tr("%1 Print...").arg(PrintGlyph));
+    ui->add_image_button->setText(tr("%1 Add Picture...").arg(PictureGlyph));
+    ui->save_pdf_button->setText(tr("%1 Save PDF...").arg(PdfGlyph));
+    ui->save_image_button->setText(tr("%1 Save image...").arg(FolderGlyph));
+}
+
+MainWindow::~MainWindow() { delete ui; }
+
+// Every show puts the sample texts in; they reach the cover like any edit.
+void MainWindow::showEvent(QShowEvent *event)
+{
+    ui->title_edit->setText(QStringLiteral("Sample Title"));
+    ui->subtitle_edit->setText(QStringLiteral("Journal"));
+    ui->header_edit->setText(QStringLiteral("Bright News"));
+    ui->text_edit->setPlainText(QStringLiteral("A lot of text\r\nwith line breaks."));
+    QMainWindow::showEvent(event);
+}
+
+void MainWindow::loadSettings()
+{
+    QSettings settings;
+    restoreGeometry(settings.value(GeometryKey, QVariant()).toByteArray());
+    restoreState(settings.value(StateKey, QVariant()).toByteArray(), 0);
+}
+
+void MainWindow::writeSettings()
+{
+    QSettings settings;
+    settings.setValue(GeometryKey, saveGeometry());
+    settings.setValue(StateKey, saveState(0));
+}
+
+void MainWindow::textChanged()
+{
+    m_View->scene()->setText(ui->text_edit->document()->toHtml(QByteArray()));
+}

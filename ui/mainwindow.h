@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QMainWindow>
+
+namespace Ui {
+class MainWindow;
+}
+class QPosterView;
+
+// The one window: the editing form on the left, the live cover on the right.
+// It keeps no cover state of its own; everything lives in the cover scene.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private slots:
+    void loadSettings();
+    void writeSettings();
+    void textChanged();
+    void selectColor();
+    void browseForPhoto();
+    void printDialog();
+    void printPDF();
+    void printImage();
+    void selectFont();
+
+private:
+    Ui::MainWindow *ui;
+    QPosterView *m_View;
+};

@@ -1,0 +1,99 @@
+#include "mainwindow.h"
+
+#include "qposterscene.h"
+#include "qposterview.h"
+#include "ui_mainwindow.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+
+namespace {
+enum class Role { Title, SubTitle, Header, Text };
+
+// The four colour buttons share one slot, as do the four font buttons; the
+// sender tells the role. Anything else, even no sender at all, means the body text.
+Role roleOf(QObject *p_Sender, QToolButton *p_Title, QToolButton *p_SubTitle,
+            QToolButton *p_Header)
+{
+    auto *button = qobject_cast<QToolButton *>(p_Sender);
+    if (button == p_Title)
+        return Role::Title;
+    if (button == p_SubTitle)
+        return Role::SubTitle;
+    if (button == p_Header)
+        return Role::Header;
+    return Role::Text;
+}
+} // namespace
+
+void MainWindow::selectColor()
+{
+    QPosterScene *scene = m_View->scene();
+    const Role role = roleOf(sender(), ui->title_color_button, ui->subtitle_color_button,
+                             ui->header_color_button);
+    struct Choice
+    {
+        QString caption;
+        QColor current;
+        void (QPosterScene::*apply)(QColor);
+    };
+    const Choice choice = [&]() -> Choice {
+        switch (role) {
+        case Role::Title:
+            return {tr("Title Color"), scene->titleColor(), &QPosterScene::setTitleColor};
+        case Role::SubTitle:
+            return {tr("Subtitle Color"), scene->subTitleColor(), &QPosterScene::setSubTitleColor};
+        case Role::Header:
+            return {tr("Header Color"), scene->headerColor(), &QPosterScene::setHeaderColor};
+        case Role::Text:
+            break;
+        }
+        return {tr("Text Color"), scene->textColor(), &QPosterScene::setTextColor};
+    }();
+
+    const QColor color =
+        QColorDialog::getColor(choice.current, this, choice.caption, QColorDialog::ShowAlphaChannel);
+    if (color.isValid())
+        (scene->*choice.apply)(color);
+}
+
+void MainWindow::selectFont()
+{
+    QPosterScene *scene = m_View->scene();
+    const Role role = roleOf(sender(), ui->title_font_button, ui->subtitle_font_button,
+                             ui->header_font_button);
+    struct Choice
+    {
+        QString caption;
+        QFont current;
+        void (QPosterScene::*apply)(QFont);
+    };
+    const Choice choice = [&]() -> Choice {
+        switch (role) {
+        case Role::Title:
+            return {tr("Title Font"), scene->titleItemFont(), &QPosterScene::setTitleItemFont};
+        case Role::SubTitle:
+            return {tr("Subtitle Font"), scene->subTitleItemFont(),
+                    &QPosterScene::setSubTitleItemFont};
+        case Role::Header:
+            return {tr("Header Font"), scene->headerItemFont(), &QPosterScene::setHeaderItemFont};
+        case Role::Text:
+            break;
+        }
+        return {tr("Text Font"), scene->textItemFont(), &QPosterScene::setTextItemFont};
+    }();
+
+    // A cancelled dialog hands back the starting font, which leaves the cover as it was.
+    const QFont font = QFontDialog::getFont(nullptr, choice.current, this, choice.caption);
+    (scene->*choice.apply)(font);
+}
+
+void MainWindow::browseForPhoto()
+{
+    const QString fileName = QFileDialog::getOpenFileName(
+        this, tr("Open Photo"), QString(),
+        tr("Images (*.jpg *.jpeg *.png *.tif *.tiff *.bmp);;All Files (*.*)"));
+    if (!fileName.isEmpty())
+        m_View->scene()->openPhoto(fileName);
+}
