@@ -9,8 +9,8 @@ class QString;
 // version resource; elsewhere it is the version note that the build writes
 // into the executable. Returns false, leaving the outputs untouched, when the
 // file has no readable version.
-bool readFileVersion(const wchar_t *p_Path, unsigned &p_Major, unsigned &p_Minor,
-                     unsigned &p_Build, unsigned &p_Revision);
+bool readFileVersion(const wchar_t *p_Path, unsigned &p_Major, unsigned &p_Minor, unsigned &p_Build,
+                     unsigned &p_Revision);
 
 // The version of the program file at p_FilePath as "major.minor.build.revision"
 // in plain decimal, or "1.0.0.0" when the file carries no readable version.

@@ -180,8 +180,8 @@ bool readElfVersion(QFile &p_File, quint16 (&p_Version)[4])
 
 } // namespace
 
-bool readFileVersion(const wchar_t *p_Path, unsigned &p_Major, unsigned &p_Minor,
-                     unsigned &p_Build, unsigned &p_Revision)
+bool readFileVersion(const wchar_t *p_Path, unsigned &p_Major, unsigned &p_Minor, unsigned &p_Build,
+                     unsigned &p_Revision)
 {
     if (p_Path == nullptr)
         return false;

@@ -8,8 +8,8 @@
 #include <memory>
 #include <new>
 
-bool readFileVersion(const wchar_t *p_Path, unsigned &p_Major, unsigned &p_Minor,
-                     unsigned &p_Build, unsigned &p_Revision)
+bool readFileVersion(const wchar_t *p_Path, unsigned &p_Major, unsigned &p_Minor, unsigned &p_Build,
+                     unsigned &p_Revision)
 {
     if (p_Path == nullptr)
         return false;

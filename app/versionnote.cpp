@@ -15,8 +15,8 @@ namespace {
 
 constexpr unsigned long long VersionParts[] = {QUILLBAY_VERSION_MAJOR, QUILLBAY_VERSION_MINOR,
                                                QUILLBAY_VERSION_PATCH, QUILLBAY_VERSION_TWEAK};
-static_assert(VersionParts[0] <= 0xFFFF && VersionParts[1] <= 0xFFFF &&
-                  VersionParts[2] <= 0xFFFF && VersionParts[3] <= 0xFFFF,
+static_assert(VersionParts[0] <= 0xFFFF && VersionParts[1] <= 0xFFFF && VersionParts[2] <= 0xFFFF &&
+                  VersionParts[3] <= 0xFFFF,
               "each version part must fit in 16 bits");
 
 constexpr std::uint8_t lowByte(unsigned long long p_Value)
@@ -40,8 +40,7 @@ struct VersionNote
 };
 static_assert(sizeof(VersionNote) == 12 + 12 + quillbay_note::VersionDescSize,
               "the note must have no padding of its own");
-static_assert(quillbay_note::OwnerNameSize <= sizeof(VersionNote::name),
-              "owner name does not fit");
+static_assert(quillbay_note::OwnerNameSize <= sizeof(VersionNote::name), "owner name does not fit");
 
 // The section name starting with ".note" makes the assembler give it the
 // SHT_NOTE type, and the linker then maps it into a PT_NOTE segment, which

@@ -1,20 +1,49 @@
 #include "qposterscene.h"
 
 #include "graphicsphotoitem.h"
+#include "photoloader.h"
 
 #include <QDebug>
+#include <QCursor>
+#include <QGuiApplication>
 
 namespace {
 // How close the photo's extent must come to the page's to snap to its edge.
 constexpr double SnapTolerance = 10.0;
+
+// Decoding a camera photo takes a noticeable moment.
+class BusyCursor
+{
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
 } // namespace
 
+// A file that cannot be shown leaves the current photo exactly as it was.
 void QPosterScene::openPhoto(QString p_FileName)
 {
+    QPixmap pixmap;
+    QString error;
+    {
+        BusyCursor busy;
+        LoadedPhoto photo = loadPhoto(p_FileName);
+        error = photo.error;
+        if (error.isEmpty())
+            pixmap = QPixmap::fromImage(std::move(photo.image));
+    }
+    if (!error.isEmpty()) {
+        emit photoNotOpened(p_FileName, error);
+        return;
+    }
+
     m_Rotation = 0.0;
     m_Scale = 1.0;
     m_Photo->resetTransform();
-    m_Photo->setPixmap(QPixmap(p_FileName));
+    // The photo keeps its full resolution; only the item's scale fits it to the page.
+    m_Photo->setPixmap(pixmap);
 
     const QRectF page = sceneRect();
     const QRectF bounds = m_Photo->boundingRect();

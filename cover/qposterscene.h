@@ -33,6 +33,7 @@ public:
 signals:
     void scaleCalculated(int);
     void resetPosition();
+    void photoNotOpened(QString p_FileName, QString p_Reason);
 
 public slots:
     void openPhoto(QString p_FileName);

@@ -2,11 +2,27 @@
 
 #include "qposterscene.h"
 
-#include <QtMath>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMimeData>
+#include <QUrl>
 
 namespace {
 // Pixels of background left around the page in the fitted dimension.
 constexpr double Margin = 10.0;
+
+// The local file of a drag that carries exactly one image file, else empty.
+QString droppedPhoto(const QMimeData *p_Data)
+{
+    const QList<QUrl> urls = p_Data->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return QString();
+    const QString fileName = urls.first().toLocalFile();
+    if (!QFileInfo(fileName).isFile() || QImageReader::imageFormat(fileName).isEmpty())
+        return QString();
+    return fileName;
+}
 } // namespace
 
 QPosterView::QPosterView(QWidget *parent) : QGraphicsView(parent), m_Scene(new QPosterScene(this))
@@ -40,4 +56,26 @@ void QPosterView::resizeEvent(QResizeEvent *event)
 
     resetTransform();
     QGraphicsView::scale(s, s);
+}
+
+void QPosterView::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (droppedPhoto(event->mimeData()).isEmpty())
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
+// Moves only follow an accepted enter, so the drag is already known to be a photo.
+void QPosterView::dragMoveEvent(QDragMoveEvent *event) { event->acceptProposedAction(); }
+
+void QPosterView::dropEvent(QDropEvent *event)
+{
+    const QString fileName = droppedPhoto(event->mimeData());
+    if (fileName.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    m_Scene->openPhoto(fileName);
 }

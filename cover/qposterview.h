@@ -5,7 +5,8 @@
 class QPosterScene;
 
 // The live preview: shows the whole cover page, fitted to the widget on
-// every resize, on a grey background without scroll bars.
+// every resize, on a grey background without scroll bars. An image file
+// dropped on it becomes the cover photo.
 class QPosterView : public QGraphicsView
 {
     Q_OBJECT
@@ -20,6 +21,9 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     QPosterScene *m_Scene;

@@ -47,6 +47,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     connect(ui->subtitle_font_button, SIGNAL(clicked()), this, SLOT(selectFont()));
     connect(ui->header_font_button, SIGNAL(clicked()), this, SLOT(selectFont()));
     connect(ui->text_font_button, SIGNAL(clicked()), this, SLOT(selectFont()));
+    connect(scene, SIGNAL(photoNotOpened(QString, QString)), this,
+            SLOT(photoNotOpened(QString, QString)));
 
     for (QToolButton *button : {ui->title_color_button, ui->text_color_button,
                                 ui->subtitle_color_button, ui->header_color_button})

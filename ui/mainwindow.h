@@ -30,6 +30,7 @@ private slots:
     void printPDF();
     void printImage();
     void selectFont();
+    void photoNotOpened(QString p_FileName, QString p_Reason);
 
 private:
     Ui::MainWindow *ui;

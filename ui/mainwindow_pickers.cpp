@@ -5,8 +5,10 @@
 #include "ui_mainwindow.h"
 
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QMessageBox>
 
 namespace {
 enum class Role { Title, SubTitle, Header, Text };
@@ -96,4 +98,12 @@ void MainWindow::browseForPhoto()
         tr("Images (*.jpg *.jpeg *.png *.tif *.tiff *.bmp);;All Files (*.*)"));
     if (!fileName.isEmpty())
         m_View->scene()->openPhoto(fileName);
+}
+
+void MainWindow::photoNotOpened(QString p_FileName, QString p_Reason)
+{
+    QMessageBox::warning(this, tr("Photo not opened"),
+                         tr("The photo \"%1\" could not be opened.\n\n%2\n\nThe cover keeps "
+                            "its current photo.")
+                             .arg(QDir::toNativeSeparators(p_FileName), p_Reason));
 }

@@ -81,11 +81,11 @@ QByteArray makeElf(bool p_Is64, int p_NoteAlign, const Version &p_Version)
     elf[2] = 'L';
     elf[3] = 'F';
     elf[4] = p_Is64 ? 2 : 1;
-    elf[5] = 1; // little-endian
-    elf[6] = 1; // EV_CURRENT
-    putWord(elf, p_Is64, p_Is64 ? 32 : 28, headerSize);           // e_phoff
+    elf[5] = 1;                                                          // little-endian
+    elf[6] = 1;                                                          // EV_CURRENT
+    putWord(elf, p_Is64, p_Is64 ? 32 : 28, headerSize);                  // e_phoff
     put<quint16>(elf, p_Is64 ? 54 : 42, static_cast<quint16>(phdrSize)); // e_phentsize
-    put<quint16>(elf, p_Is64 ? 56 : 44, 2);                        // e_phnum
+    put<quint16>(elf, p_Is64 ? 56 : 44, 2);                              // e_phnum
 
     const int load = headerSize;
     put<quint32>(elf, load, 1); // PT_LOAD
@@ -121,7 +121,8 @@ bool locate(const QByteArray &p_Elf, StampedLayout &p_Layout)
     l.phoffField = l.is64 ? 32 : 28;
     l.phentsizeField = l.is64 ? 54 : 42;
     l.phnumField = l.is64 ? 56 : 44;
-    l.phoff = l.is64 ? qFromLittleEndian<quint64>(data + 32) : qFromLittleEndian<quint32>(data + 28);
+    l.phoff =
+        l.is64 ? qFromLittleEndian<quint64>(data + 32) : qFromLittleEndian<quint32>(data + 28);
     const int phentsize = qFromLittleEndian<quint16>(data + l.phentsizeField);
     const int phnum = qFromLittleEndian<quint16>(data + l.phnumField);
 
@@ -247,8 +248,7 @@ void TestFileVersion::rejectsFileWithoutVersion_data()
     QTest::addColumn<QString>("path");
 
     QTest::newRow("text file") << writeFile("notes.txt", "Quillbay 2.5.13.7\n");
-    QTest::newRow("executable without a version")
-        << QCoreApplication::applicationFilePath();
+    QTest::newRow("executable without a version") << QCoreApplication::applicationFilePath();
     QTest::newRow("missing file") << m_Dir.filePath("missing");
     QTest::newRow("directory") << m_Dir.path();
 }
@@ -334,8 +334,8 @@ void TestFileVersion::versionText_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("2.5.13.7") << QStringLiteral(STAMPED_A_PATH) << QStringLiteral("2.5.13.7");
-    QTest::newRow("10.0.65535.0")
-        << QStringLiteral(STAMPED_B_PATH) << QStringLiteral("10.0.65535.0");
+    QTest::newRow("10.0.65535.0") << QStringLiteral(STAMPED_B_PATH)
+                                  << QStringLiteral("10.0.65535.0");
     QTest::newRow("no version") << QCoreApplication::applicationFilePath()
                                 << QStringLiteral("1.0.0.0");
     QTest::newRow("missing file") << m_Dir.filePath("missing") << QStringLiteral("1.0.0.0");

@@ -22,6 +22,9 @@ readonly RESIZE_TIMEOUT=10
 readonly EXIT_TIMEOUT=20
 
 readonly FIRST_SIZE=922x659
+# Right-hand edge of the editing panel with its margins, in window pixels; the
+# panel keeps this width whatever the window size.
+readonly EDIT_PANEL_RIGHT=330
 readonly RESIZED_W=1000
 readonly RESIZED_H=700
 
@@ -93,7 +96,7 @@ wait_for_window() {
         sleep 0.1
     done
     if (($(wc -l <<<"$ids") != 1)); then
-        fail "more than one visible window titled 'Quillbay': $(echo $ids)"
+        fail "more than one visible window titled 'Quillbay': ${ids//$'\n'/ }"
     fi
     WID=$ids
     note "window $WID is up"
@@ -107,6 +110,7 @@ check_title() {
 }
 
 window_size() {
+    # shellcheck disable=SC2034 # set by the eval; only the size is used
     local WINDOW X Y WIDTH HEIGHT SCREEN
     eval "$(xdotool getwindowgeometry --shell "$WID")"
     echo "${WIDTH}x${HEIGHT}"
@@ -140,12 +144,14 @@ screenshot_when_painted() {
     size=$(window_size) || fail "cannot read the geometry of window $WID"
     w=${size%x*}
     h=${size#*x}
-    # The preview fills everything right of the fixed-width editing panel; the
-    # page is centred in it, so its middle stays on the page at any window size.
+    # The preview panel fills everything right of the fixed-width editing panel
+    # and the page is centred in it. The middle of the page is blank (the texts
+    # sit in blocks at its top and bottom and there is no photo), so it shows
+    # the page's white at any window size.
     gx=$((w - 14))
     gy=$((h / 2))
-    px=$(((w + PANEL_RIGHT) / 2))
-    py=$((h - h / 5))
+    px=$(((w + EDIT_PANEL_RIGHT) / 2))
+    py=$((h / 2))
     while :; do
         if import -window "$WID" "png:$shot" 2>/dev/null; then
             grey=$(pixel "$shot" "$gx" "$gy")
