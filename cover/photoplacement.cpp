@@ -1,25 +1,14 @@
 #include "qposterscene.h"
 
+#include "busycursor.h"
 #include "graphicsphotoitem.h"
 #include "photoloader.h"
 
 #include <QDebug>
-#include <QCursor>
-#include <QGuiApplication>
 
 namespace {
 // How close the photo's extent must come to the page's to snap to its edge.
 constexpr double SnapTolerance = 10.0;
-
-// Decoding a camera photo takes a noticeable moment.
-class BusyCursor
-{
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
 } // namespace
 
 // A file that cannot be shown leaves the current photo exactly as it was.

@@ -13,6 +13,9 @@ test_packages=(
     "${run_packages[@]}"
     xvfb xauth xdotool libx11-dev  # the real program under a virtual display
     imagemagick poppler-utils      # reading screenshots, images and PDFs
+    libimage-exiftool-perl         # photo orientation fixtures
+    cups printer-driver-cups-pdf   # a real print queue that writes PDF
+    mingw-w64 wine64               # the Windows version reader, cross-built and run
 )
 
 case "${1:-}" in

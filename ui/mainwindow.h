@@ -33,6 +33,8 @@ private slots:
     void photoNotOpened(QString p_FileName, QString p_Reason);
 
 private:
+    void coverNotSaved(const QString &p_FileName, const QString &p_Reason);
+
     Ui::MainWindow *ui;
     QPosterView *m_View;
 };

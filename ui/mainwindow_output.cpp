@@ -1,33 +1,27 @@
 #include "mainwindow.h"
 
+#include "busycursor.h"
+#include "coverexport.h"
+#include "coverpaper.h"
 #include "qposterscene.h"
 #include "qposterview.h"
 
+#include <QDir>
 #include <QFileDialog>
-#include <QPageSize>
-#include <QPainter>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 
-namespace {
-// 8.375 x 10.875 inches: the cover page with a little room to trim.
-const QPageSize CoverPaper(QSizeF(213.0, 276.0), QPageSize::Millimeter);
-
-void renderCover(QGraphicsScene *p_Scene, QPaintDevice *p_Device)
-{
-    QPainter painter(p_Device);
-    p_Scene->render(&painter);
-    painter.end();
-}
-} // namespace
-
+// Every print starts afresh on the cover's paper; nothing carries over from the last one.
 void MainWindow::printDialog()
 {
     QPrinter printer;
-    printer.setPageSize(CoverPaper);
+    printer.setPageSize(coverPaperSize());
     auto *dialog = new QPrintDialog(&printer);
-    if (dialog->exec() == QDialog::Accepted)
+    if (dialog->exec() == QDialog::Accepted) {
+        BusyCursor busy;
         renderCover(m_View->scene(), &printer);
+    }
     dialog->deleteLater();
 }
 
@@ -37,12 +31,13 @@ void MainWindow::printPDF()
                                                           tr("PDF (*.pdf);;All files (*.*)"));
     if (fileName.isEmpty())
         return;
-    QPrinter printer;
-    printer.setPageSize(CoverPaper);
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fileName);
-    renderCover(m_View->scene(), &printer);
+    QString error;
+    {
+        BusyCursor busy;
+        error = exportCoverPdf(m_View->scene(), fileName);
+    }
+    if (!error.isEmpty())
+        coverNotSaved(fileName, error);
 }
 
 void MainWindow::printImage()
@@ -51,9 +46,18 @@ void MainWindow::printImage()
         this, tr("Save to image"), QString(), tr("PNG (*.png);;JPEG (*.jpeg *.jpg);;All files (*.*)"));
     if (fileName.isEmpty())
         return;
-    QPosterScene *scene = m_View->scene();
-    QPixmap pixmap(scene->sceneRect().toRect().size());
-    pixmap.fill(Qt::white);
-    renderCover(scene, &pixmap);
-    pixmap.save(fileName);
+    QString error;
+    {
+        BusyCursor busy;
+        error = exportCoverImage(m_View->scene(), fileName);
+    }
+    if (!error.isEmpty())
+        coverNotSaved(fileName, error);
+}
+
+void MainWindow::coverNotSaved(const QString &p_FileName, const QString &p_Reason)
+{
+    QMessageBox::warning(this, tr("Cover not saved"),
+                         tr("The cover could not be saved as \"%1\".\n\n%2")
+                             .arg(QDir::toNativeSeparators(p_FileName), p_Reason));
 }

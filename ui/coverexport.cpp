@@ -1,0 +1,87 @@
+#include "coverexport.h"
+
+#include "coverpaper.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QScreen>
+
+namespace {
+QString tr(const char *p_Text) { return QCoreApplication::translate("CoverExport", p_Text); }
+
+// Opens a temporary file beside the target; the target is replaced on commit.
+QString openTarget(QSaveFile &p_File)
+{
+    if (QFileInfo(p_File.fileName()).isDir())
+        return tr("A folder of that name is in the way.");
+    if (!QFileInfo(p_File.fileName()).absoluteDir().exists())
+        return tr("The folder does not exist.");
+    if (!p_File.open(QIODevice::WriteOnly))
+        return p_File.errorString();
+    return QString();
+}
+
+QString commitTarget(QSaveFile &p_File)
+{
+    if (!p_File.commit())
+        return p_File.errorString();
+    return QString();
+}
+} // namespace
+
+void renderCover(QGraphicsScene *p_Scene, QPaintDevice *p_Device)
+{
+    QPainter painter(p_Device);
+    p_Scene->render(&painter);
+    painter.end();
+}
+
+QString exportCoverPdf(QGraphicsScene *p_Scene, const QString &p_FileName)
+{
+    QSaveFile file(p_FileName);
+    QString error = openTarget(file);
+    if (!error.isEmpty())
+        return error;
+    {
+        // The same page a PDF printer makes: screen resolution, its default margins.
+        QPdfWriter pdf(&file);
+        pdf.setCreator(QCoreApplication::applicationName());
+        pdf.setResolution(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()));
+        pdf.setPageLayout(coverPaperLayout());
+        renderCover(p_Scene, &pdf);
+    }
+    return commitTarget(file);
+}
+
+QString exportCoverImage(QGraphicsScene *p_Scene, const QString &p_FileName)
+{
+    const QByteArray format = QFileInfo(p_FileName).suffix().toLower().toLatin1();
+    if (format.isEmpty())
+        return tr("The name has no suffix, such as .png or .jpg, that names an image format.");
+    if (!QImageWriter::supportedImageFormats().contains(format))
+        return tr("Quillbay cannot write images of the type \".%1\"; use .png or .jpg.")
+            .arg(QString::fromLatin1(format));
+
+    QImage image(p_Scene->sceneRect().toRect().size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    renderCover(p_Scene, &image);
+
+    QSaveFile file(p_FileName);
+    QString error = openTarget(file);
+    if (!error.isEmpty())
+        return error;
+    QImageWriter writer(&file, format);
+    if (!writer.write(image)) {
+        file.cancelWriting();
+        return writer.errorString();
+    }
+    return commitTarget(file);
+}
