@@ -5,7 +5,10 @@
 #include <QImageReader>
 
 namespace {
-QString tr(const char *p_Text) { return QCoreApplication::translate("PhotoLoader", p_Text); }
+QString tr(const char *p_Text)
+{
+    return QCoreApplication::translate("PhotoLoader", p_Text);
+}
 
 // libjpeg decodes a truncated file to the end, fills the rest with grey and
 // only says so in a warning; that warning is the one sign of lost data.
@@ -24,7 +27,7 @@ private:
     static void handle(QtMsgType p_Type, const QMessageLogContext &p_Context,
                        const QString &p_Message)
     {
-        if (p_Message.contains(QLatin1String("Premature end of JPEG file")))
+        if (p_Message.contains(QLatin1String("premature end"), Qt::CaseInsensitive))
             s_Truncated = true;
         else if (s_Previous)
             s_Previous(p_Type, p_Context, p_Message);

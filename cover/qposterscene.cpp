@@ -53,16 +53,27 @@ QPosterScene::QPosterScene(QObject *parent) : QGraphicsScene(parent)
     m_Text = createText(this, QStringLiteral("A lot of text."), 100);
 
     const QRectF rect = sceneRect();
-    m_TitleGroup =
-        createBlock(this, m_Title, m_SubTitle, {rect.width() / 15, rect.height() / 10});
+    m_TitleGroup = createBlock(this, m_Title, m_SubTitle, {rect.width() / 15, rect.height() / 10});
     m_HeaderGroup =
         createBlock(this, m_Header, m_Text, {rect.width() / 15, (rect.height() / 10) * 7});
 }
 
-QFont QPosterScene::titleItemFont() const { return m_Title->font(); }
-QFont QPosterScene::subTitleItemFont() const { return m_SubTitle->font(); }
-QFont QPosterScene::headerItemFont() const { return m_Header->font(); }
-QFont QPosterScene::textItemFont() const { return m_Text->font(); }
+QFont QPosterScene::titleItemFont() const
+{
+    return m_Title->font();
+}
+QFont QPosterScene::subTitleItemFont() const
+{
+    return m_SubTitle->font();
+}
+QFont QPosterScene::headerItemFont() const
+{
+    return m_Header->font();
+}
+QFont QPosterScene::textItemFont() const
+{
+    return m_Text->font();
+}
 
 // The subtitle hangs under the title with the right edges lined up.
 void QPosterScene::layoutTitleBlock()
@@ -159,13 +170,31 @@ void QPosterScene::rotatePhotoBy(double p_Degrees)
     m_Photo->setRotation(m_Rotation);
 }
 
-void QPosterScene::rotatePhotoLeft() { rotatePhotoBy(-90.0); }
-void QPosterScene::rotatePhotoRight() { rotatePhotoBy(90.0); }
+void QPosterScene::rotatePhotoLeft()
+{
+    rotatePhotoBy(-90.0);
+}
+void QPosterScene::rotatePhotoRight()
+{
+    rotatePhotoBy(90.0);
+}
 
-void QPosterScene::moveRight() { m_Photo->moveBy(NudgeStep / m_Scale, 0.0); }
-void QPosterScene::moveLeft() { m_Photo->moveBy(-NudgeStep / m_Scale, 0.0); }
-void QPosterScene::moveUp() { m_Photo->moveBy(0.0, -NudgeStep / m_Scale); }
-void QPosterScene::moveDown() { m_Photo->moveBy(0.0, NudgeStep / m_Scale); }
+void QPosterScene::moveRight()
+{
+    m_Photo->moveBy(NudgeStep / m_Scale, 0.0);
+}
+void QPosterScene::moveLeft()
+{
+    m_Photo->moveBy(-NudgeStep / m_Scale, 0.0);
+}
+void QPosterScene::moveUp()
+{
+    m_Photo->moveBy(0.0, -NudgeStep / m_Scale);
+}
+void QPosterScene::moveDown()
+{
+    m_Photo->moveBy(0.0, NudgeStep / m_Scale);
+}
 
 // Reserved for photo editing tools; the cover offers none of them yet.
 void QPosterScene::scalePhoto(int) {}
@@ -173,4 +202,7 @@ void QPosterScene::restoreState() {}
 void QPosterScene::setBrightness(int) {}
 void QPosterScene::setContrast(int) {}
 void QPosterScene::loadFaceSVG(QString) {}
-QPixmap QPosterScene::cropSelection() { return QPixmap(); }
+QPixmap QPosterScene::cropSelection()
+{
+    return QPixmap();
+}

@@ -35,7 +35,10 @@ QPosterView::QPosterView(QWidget *parent) : QGraphicsView(parent), m_Scene(new Q
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-QPosterScene *QPosterView::scene() { return m_Scene; }
+QPosterScene *QPosterView::scene()
+{
+    return m_Scene;
+}
 
 // Zooming and panning are not offered: the preview always shows the whole page.
 void QPosterView::scale(int) {}
@@ -67,7 +70,10 @@ void QPosterView::dragEnterEvent(QDragEnterEvent *event)
 }
 
 // Moves only follow an accepted enter, so the drag is already known to be a photo.
-void QPosterView::dragMoveEvent(QDragMoveEvent *event) { event->acceptProposedAction(); }
+void QPosterView::dragMoveEvent(QDragMoveEvent *event)
+{
+    event->acceptProposedAction();
+}
 
 void QPosterView::dropEvent(QDropEvent *event)
 {

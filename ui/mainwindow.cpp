@@ -62,7 +62,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->save_image_button->setText(tr("%1 Save image...").arg(FolderGlyph));
 }
 
-MainWindow::~MainWindow() { delete ui; }
+MainWindow::~MainWindow()
+{
+    delete ui;
+}
 
 // Every show puts the sample texts in; they reach the cover like any edit.
 void MainWindow::showEvent(QShowEvent *event)

@@ -42,8 +42,9 @@ void MainWindow::printPDF()
 
 void MainWindow::printImage()
 {
-    const QString fileName = QFileDialog::getSaveFileName(
-        this, tr("Save to image"), QString(), tr("PNG (*.png);;JPEG (*.jpeg *.jpg);;All files (*.*)"));
+    const QString fileName =
+        QFileDialog::getSaveFileName(this, tr("Save to image"), QString(),
+                                     tr("PNG (*.png);;JPEG (*.jpeg *.jpg);;All files (*.*)"));
     if (fileName.isEmpty())
         return;
     QString error;

@@ -11,12 +11,17 @@
 #include <QMessageBox>
 
 namespace {
-enum class Role { Title, SubTitle, Header, Text };
+enum class Role
+{
+    Title,
+    SubTitle,
+    Header,
+    Text
+};
 
 // The four colour buttons share one slot, as do the four font buttons; the
 // sender tells the role. Anything else, even no sender at all, means the body text.
-Role roleOf(QObject *p_Sender, QToolButton *p_Title, QToolButton *p_SubTitle,
-            QToolButton *p_Header)
+Role roleOf(QObject *p_Sender, QToolButton *p_Title, QToolButton *p_SubTitle, QToolButton *p_Header)
 {
     auto *button = qobject_cast<QToolButton *>(p_Sender);
     if (button == p_Title)
@@ -54,8 +59,8 @@ void MainWindow::selectColor()
         return {tr("Text Color"), scene->textColor(), &QPosterScene::setTextColor};
     }();
 
-    const QColor color =
-        QColorDialog::getColor(choice.current, this, choice.caption, QColorDialog::ShowAlphaChannel);
+    const QColor color = QColorDialog::getColor(choice.current, this, choice.caption,
+                                                QColorDialog::ShowAlphaChannel);
     if (color.isValid())
         (scene->*choice.apply)(color);
 }
@@ -63,8 +68,8 @@ void MainWindow::selectColor()
 void MainWindow::selectFont()
 {
     QPosterScene *scene = m_View->scene();
-    const Role role = roleOf(sender(), ui->title_font_button, ui->subtitle_font_button,
-                             ui->header_font_button);
+    const Role role =
+        roleOf(sender(), ui->title_font_button, ui->subtitle_font_button, ui->header_font_button);
     struct Choice
     {
         QString caption;

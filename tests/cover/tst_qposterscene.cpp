@@ -154,10 +154,14 @@ void TestQPosterScene::titleBlockLayout_data()
     QTest::addColumn<QString>("subTitle");
     QTest::addColumn<int>("titleSize");
 
-    QTest::newRow("longer title") << "Title and more" << "Subtitle" << 300;
-    QTest::newRow("larger title font") << "Title" << "Subtitle" << 400;
-    QTest::newRow("subtitle wider than title") << "T" << "A very long subtitle" << 300;
-    QTest::newRow("empty texts") << "" << "" << 300;
+    QTest::newRow("longer title") << "Title and more"
+                                  << "Subtitle" << 300;
+    QTest::newRow("larger title font") << "Title"
+                                       << "Subtitle" << 400;
+    QTest::newRow("subtitle wider than title") << "T"
+                                               << "A very long subtitle" << 300;
+    QTest::newRow("empty texts") << ""
+                                 << "" << 300;
 }
 
 void TestQPosterScene::titleBlockLayout()
@@ -211,9 +215,12 @@ void TestQPosterScene::inlineStyles_data()
     QTest::addColumn<QString>("html");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("double quotes") << R"(<p style="margin:0px">a</p>)" << "<p>a</p>";
-    QTest::newRow("capitals") << R"(<P STYLE="color:red">a</P>)" << "<P>a</P>";
-    QTest::newRow("empty value") << R"(<p style="">a</p>)" << "<p>a</p>";
+    QTest::newRow("double quotes") << R"(<p style="margin:0px">a</p>)"
+                                   << "<p>a</p>";
+    QTest::newRow("capitals") << R"(<P STYLE="color:red">a</P>)"
+                              << "<P>a</P>";
+    QTest::newRow("empty value") << R"(<p style="">a</p>)"
+                                 << "<p>a</p>";
     QTest::newRow("single quotes stay") << "<p style='color:red'>a</p>"
                                         << "<p style='color:red'>a</p>";
     QTest::newRow("no blank before stays") << "<p\tstyle=\"color:red\">a</p>"
@@ -284,10 +291,9 @@ void TestQPosterScene::colours()
     const std::function<void(QColor)> setters[] = {
         [&](QColor c) { scene.setTitleColor(c); }, [&](QColor c) { scene.setSubTitleColor(c); },
         [&](QColor c) { scene.setHeaderColor(c); }, [&](QColor c) { scene.setTextColor(c); }};
-    const std::function<QColor()> getters[] = {[&] { return scene.titleColor(); },
-                                               [&] { return scene.subTitleColor(); },
-                                               [&] { return scene.headerColor(); },
-                                               [&] { return scene.textColor(); }};
+    const std::function<QColor()> getters[] = {
+        [&] { return scene.titleColor(); }, [&] { return scene.subTitleColor(); },
+        [&] { return scene.headerColor(); }, [&] { return scene.textColor(); }};
     setters[role](colour);
 
     for (int other = 0; other < 4; ++other) {
@@ -414,7 +420,8 @@ void TestQPosterScene::dragTextBlockMovesBothTexts()
     QCOMPARE(grabbed->pos(), first);
     QCOMPARE((dragTitle ? cover.subTitle() : cover.text())->pos(), second);
     QCOMPARE(cover.photo->pos(), QPointF(0, 0));
-    QCOMPARE(grabbed->toPlainText(), dragTitle ? QStringLiteral("Title") : QStringLiteral("Header"));
+    QCOMPARE(grabbed->toPlainText(),
+             dragTitle ? QStringLiteral("Title") : QStringLiteral("Header"));
 }
 
 void TestQPosterScene::dragPhoto()

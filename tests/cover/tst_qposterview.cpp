@@ -52,8 +52,8 @@ void TestQPosterView::fitsPageOnResize_data()
     QTest::newRow("portrait 600x800") << QSize(600, 800) << 590 / 2512.5 << QSize(590, 766);
     QTest::newRow("square 700x700") << QSize(700, 700) << 690 / 3262.5 << QSize(531, 690);
     QTest::newRow("landscape 1000x500") << QSize(1000, 500) << 490 / 3262.5 << QSize(377, 490);
-    QTest::newRow("tall and narrow 300x2000") << QSize(300, 2000) << 290 / 2512.5
-                                              << QSize(290, 377);
+    QTest::newRow("tall and narrow 300x2000")
+        << QSize(300, 2000) << 290 / 2512.5 << QSize(290, 377);
     // Below the margin the page stays visible, one pixel high.
     QTest::newRow("squeezed 8x8") << QSize(8, 8) << 1 / 3262.5 << QSize(1, 1);
 }
@@ -73,8 +73,10 @@ void TestQPosterView::fitsPageOnResize()
     QCOMPARE(t.m12(), 0.0);
     QCOMPARE(t.m21(), 0.0);
     const QRect page = view.mapFromScene(view.scene()->sceneRect()).boundingRect();
-    QVERIFY2(qAbs(page.width() - pageOnScreen.width()) <= 1, qPrintable(QString::number(page.width())));
-    QVERIFY2(qAbs(page.height() - pageOnScreen.height()) <= 1, qPrintable(QString::number(page.height())));
+    QVERIFY2(qAbs(page.width() - pageOnScreen.width()) <= 1,
+             qPrintable(QString::number(page.width())));
+    QVERIFY2(qAbs(page.height() - pageOnScreen.height()) <= 1,
+             qPrintable(QString::number(page.height())));
     QVERIFY(!view.horizontalScrollBar()->isVisible());
     QVERIFY(!view.verticalScrollBar()->isVisible());
 }

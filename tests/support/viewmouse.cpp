@@ -5,7 +5,10 @@
 #include <QWindow>
 
 namespace {
-QWindow *windowOf(QGraphicsView *p_View) { return p_View->window()->windowHandle(); }
+QWindow *windowOf(QGraphicsView *p_View)
+{
+    return p_View->window()->windowHandle();
+}
 
 QPoint inWindow(QGraphicsView *p_View, QPointF p_ScenePos)
 {

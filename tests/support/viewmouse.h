@@ -15,8 +15,7 @@ QPoint toViewport(QGraphicsView *p_View, QPointF p_ScenePos);
 QPointF toScene(QGraphicsView *p_View, QPoint p_ViewportPos);
 void press(QGraphicsView *p_View, QPointF p_ScenePos, Qt::MouseButton p_Button = Qt::LeftButton);
 void move(QGraphicsView *p_View, QPointF p_ScenePos);
-void release(QGraphicsView *p_View, QPointF p_ScenePos,
-             Qt::MouseButton p_Button = Qt::LeftButton);
+void release(QGraphicsView *p_View, QPointF p_ScenePos, Qt::MouseButton p_Button = Qt::LeftButton);
 // Press, move in a few steps, release.
 void drag(QGraphicsView *p_View, QPointF p_From, QPointF p_To,
           Qt::MouseButton p_Button = Qt::LeftButton);

@@ -92,7 +92,10 @@ void TestMainWindow::initTestCase()
     QVERIFY(QFontDatabase::addApplicationFont(":/fonts/fontawesome-webfont.ttf") >= 0);
 }
 
-void TestMainWindow::init() { QSettings().clear(); }
+void TestMainWindow::init()
+{
+    QSettings().clear();
+}
 
 void TestMainWindow::formAfterSetupUi()
 {
@@ -130,20 +133,35 @@ void TestMainWindow::formObjectNames_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("className");
 
-    const QList<QPair<QString, QString>> elements{
-        {"centralWidget", "QWidget"}, {"horizontalLayout_2", "QHBoxLayout"},
-        {"widget", "QWidget"}, {"gridLayout", "QGridLayout"},
-        {"header_color_button", "QToolButton"}, {"subtitle_color_button", "QToolButton"},
-        {"subtitle_edit", "QLineEdit"}, {"label_3", "QLabel"},
-        {"title_font_button", "QToolButton"}, {"label_4", "QLabel"},
-        {"subtitle_font_button", "QToolButton"}, {"header_font_button", "QToolButton"},
-        {"label_2", "QLabel"}, {"title_color_button", "QToolButton"}, {"label", "QLabel"},
-        {"title_edit", "QLineEdit"}, {"header_edit", "QLineEdit"},
-        {"text_color_button", "QToolButton"}, {"text_font_button", "QToolButton"},
-        {"text_edit", "QPlainTextEdit"}, {"add_image_button", "QToolButton"},
-        {"save_pdf_button", "QToolButton"}, {"save_image_button", "QToolButton"},
-        {"print_button", "QToolButton"}, {"label_5", "QLabel"}, {"subtitle_label", "QLabel"},
-        {"title_lebel", "QLabel"}, {"widget_2", "QWidget"}, {"horizontalLayout", "QHBoxLayout"}};
+    const QList<QPair<QString, QString>> elements{{"centralWidget", "QWidget"},
+                                                  {"horizontalLayout_2", "QHBoxLayout"},
+                                                  {"widget", "QWidget"},
+                                                  {"gridLayout", "QGridLayout"},
+                                                  {"header_color_button", "QToolButton"},
+                                                  {"subtitle_color_button", "QToolButton"},
+                                                  {"subtitle_edit", "QLineEdit"},
+                                                  {"label_3", "QLabel"},
+                                                  {"title_font_button", "QToolButton"},
+                                                  {"label_4", "QLabel"},
+                                                  {"subtitle_font_button", "QToolButton"},
+                                                  {"header_font_button", "QToolButton"},
+                                                  {"label_2", "QLabel"},
+                                                  {"title_color_button", "QToolButton"},
+                                                  {"label", "QLabel"},
+                                                  {"title_edit", "QLineEdit"},
+                                                  {"header_edit", "QLineEdit"},
+                                                  {"text_color_button", "QToolButton"},
+                                                  {"text_font_button", "QToolButton"},
+                                                  {"text_edit", "QPlainTextEdit"},
+                                                  {"add_image_button", "QToolButton"},
+                                                  {"save_pdf_button", "QToolButton"},
+                                                  {"save_image_button", "QToolButton"},
+                                                  {"print_button", "QToolButton"},
+                                                  {"label_5", "QLabel"},
+                                                  {"subtitle_label", "QLabel"},
+                                                  {"title_lebel", "QLabel"},
+                                                  {"widget_2", "QWidget"},
+                                                  {"horizontalLayout", "QHBoxLayout"}};
     for (const auto &element : elements)
         QTest::newRow(qPrintable(element.first)) << element.first << element.second;
 }
@@ -168,10 +186,10 @@ void TestMainWindow::formFocusChainFollowsCreationOrder()
     form.setupUi(&window);
 
     const QStringList creationOrder{
-        "header_color_button", "subtitle_color_button", "subtitle_edit", "title_font_button",
-        "subtitle_font_button", "header_font_button", "title_color_button", "title_edit",
-        "header_edit", "text_color_button", "text_font_button", "text_edit", "add_image_button",
-        "save_pdf_button", "save_image_button", "print_button"};
+        "header_color_button",  "subtitle_color_button", "subtitle_edit",      "title_font_button",
+        "subtitle_font_button", "header_font_button",    "title_color_button", "title_edit",
+        "header_edit",          "text_color_button",     "text_font_button",   "text_edit",
+        "add_image_button",     "save_pdf_button",       "save_image_button",  "print_button"};
     QStringList chain;
     for (QWidget *w = form.header_color_button->nextInFocusChain();
          w != form.header_color_button && chain.size() < 100; w = w->nextInFocusChain())
@@ -202,9 +220,8 @@ void TestMainWindow::firstShowFillsSamples()
     QCOMPARE(coverTexts(sceneOf(window)),
              (QStringList{"Title", "Subtitle", "Header", "A lot of text."}));
     showAndWait(window);
-    QCOMPARE(coverTexts(sceneOf(window)),
-             (QStringList{"Sample Title", "Journal", "Bright News",
-                          "A lot of text\nwith line breaks."}));
+    QCOMPARE(coverTexts(sceneOf(window)), (QStringList{"Sample Title", "Journal", "Bright News",
+                                                       "A lot of text\nwith line breaks."}));
 }
 
 void TestMainWindow::secondShowRestoresSamples()
@@ -217,9 +234,8 @@ void TestMainWindow::secondShowRestoresSamples()
 
     window.hide();
     showAndWait(window);
-    QCOMPARE(coverTexts(sceneOf(window)),
-             (QStringList{"Sample Title", "Journal", "Bright News",
-                          "A lot of text\nwith line breaks."}));
+    QCOMPARE(coverTexts(sceneOf(window)), (QStringList{"Sample Title", "Journal", "Bright News",
+                                                       "A lot of text\nwith line breaks."}));
 }
 
 void TestMainWindow::fieldsReachTheirOwnText_data()

@@ -1,0 +1,494 @@
+#include "mainwindow.h"
+#include "modaldialog.h"
+#include "qposterscene.h"
+#include "qposterview.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsTextItem>
+#include <QMessageBox>
+#include <QPainter>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+enum Role
+{
+    Title,
+    SubTitle,
+    Header,
+    Text
+};
+const QStringList RoleNames{"title", "subtitle", "header", "text"};
+
+QPosterScene *sceneOf(MainWindow &p_Window)
+{
+    return p_Window.findChild<QPosterView *>()->scene();
+}
+
+// The scene's text items in role order: title, subtitle, header, body.
+QList<QGraphicsTextItem *> textItems(QPosterScene *p_Scene)
+{
+    QList<QGraphicsTextItem *> items;
+    for (QGraphicsItem *item : p_Scene->items(Qt::AscendingOrder))
+        if (auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item))
+            items.append(text);
+    return items;
+}
+
+QGraphicsPixmapItem *photoItem(QPosterScene *p_Scene)
+{
+    for (QGraphicsItem *item : p_Scene->items())
+        if (auto *photo = qgraphicsitem_cast<QGraphicsPixmapItem *>(item))
+            return photo;
+    return nullptr;
+}
+
+QList<QFont> fontsOf(QPosterScene *p_Scene)
+{
+    return {p_Scene->titleItemFont(), p_Scene->subTitleItemFont(), p_Scene->headerItemFont(),
+            p_Scene->textItemFont()};
+}
+
+QString describe(const QColor &p_Color)
+{
+    return p_Color.isValid() ? p_Color.name(QColor::HexArgb) : QStringLiteral("none");
+}
+
+// Every colour and font of the cover as readable lines, so that a comparison
+// names the one that changed.
+QStringList styleOf(QPosterScene *p_Scene)
+{
+    const QList<QColor> colours{p_Scene->titleColor(), p_Scene->subTitleColor(),
+                                p_Scene->headerColor(), p_Scene->textColor()};
+    const QList<QFont> fonts = fontsOf(p_Scene);
+    QStringList lines;
+    for (int role = Title; role <= Text; ++role) {
+        lines << RoleNames[role] + " colour " + describe(colours[role]);
+        lines << RoleNames[role] + " font " + fonts[role].toString();
+    }
+    return lines;
+}
+
+int styleLine(int p_Role, bool p_Font)
+{
+    return p_Role * 2 + (p_Font ? 1 : 0);
+}
+
+// Where every text of the cover sits, as the reader sees it.
+QList<QRectF> textPlaces(QPosterScene *p_Scene)
+{
+    QList<QRectF> places;
+    for (QGraphicsTextItem *item : textItems(p_Scene))
+        places << item->sceneBoundingRect();
+    return places;
+}
+
+void showAndWait(QWidget &p_Widget)
+{
+    p_Widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p_Widget));
+}
+
+void click(MainWindow &p_Window, const QString &p_Button)
+{
+    auto *button = p_Window.findChild<QToolButton *>(p_Button);
+    QVERIFY2(button, qPrintable(p_Button));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// A font the dialog offers that is plainly not the one given.
+QFont otherFont(const QFont &p_Current)
+{
+    const QString current = QFontInfo(p_Current).family();
+    for (const QString &family : QFontDatabase().families()) {
+        if (family != current && family != p_Current.family() &&
+            !QFontDatabase().isPrivateFamily(family) && family != "FontAwesome")
+            return QFont(family, 37);
+    }
+    return QFont();
+}
+
+// The cover rendered as every output renders it: the page on a white image.
+QImage renderCover(QPosterScene *p_Scene, QTransform *p_SceneToImage)
+{
+    QImage image(1005, 1305, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    p_Scene->render(&painter, QRectF(image.rect()), p_Scene->sceneRect());
+    painter.end();
+    const double scale = image.width() / p_Scene->sceneRect().width();
+    *p_SceneToImage = QTransform::fromScale(scale, scale);
+    return image;
+}
+
+QString writePng(const QTemporaryDir &p_Dir, const QString &p_Name, QSize p_Size)
+{
+    QImage image(p_Size, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QString path = p_Dir.filePath(p_Name);
+    return image.save(path) ? path : QString();
+}
+} // namespace
+
+class TestPickers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void pickerActsOnItsOwnRole_data();
+    void pickerActsOnItsOwnRole();
+    void colourDialogStartsOnLastChoice_data();
+    void colourDialogStartsOnLastChoice();
+    void cancelledFontDialogKeepsFontAndPlaces_data();
+    void cancelledFontDialogKeepsFontAndPlaces();
+    void translucentColourBlendsWithPage_data();
+    void translucentColourBlendsWithPage();
+
+    void photoChooserOffersImagesAndAllFiles();
+    void chosenImageBecomesThePhoto();
+    void cancelledPhotoChooserKeepsPhoto();
+    void nonImageFileIsHandedOnAndWarned();
+};
+
+void TestPickers::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName("Tessaron");
+    QCoreApplication::setApplicationName("Quillbay");
+}
+
+void TestPickers::init()
+{
+    QSettings().clear();
+}
+
+void TestPickers::pickerActsOnItsOwnRole_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<bool>("font");
+    QTest::addColumn<QString>("caption");
+
+    const QStringList captions{"Title", "Subtitle", "Header", "Text"};
+    for (bool font : {false, true}) {
+        for (int role = Title; role <= Text; ++role) {
+            const QString property = font ? "font" : "color";
+            QTest::addRow("%s %s", qPrintable(RoleNames[role]), qPrintable(property))
+                << RoleNames[role] + "_" + property + "_button" << role << font
+                << captions[role] + (font ? " Font" : " Color");
+        }
+    }
+    // Only the title, subtitle and header buttons are told apart; everything else is the body.
+    QTest::newRow("color without a button") << QString() << int(Text) << false << "Text Color";
+    QTest::newRow("font without a button") << QString() << int(Text) << true << "Text Font";
+}
+
+void TestPickers::pickerActsOnItsOwnRole()
+{
+    QFETCH(QString, button);
+    QFETCH(int, role);
+    QFETCH(bool, font);
+    QFETCH(QString, caption);
+
+    MainWindow window;
+    showAndWait(window);
+    QPosterScene *scene = sceneOf(window);
+    const QStringList before = styleOf(scene);
+    const QFont chosenFont = otherFont(fontsOf(scene)[role]);
+    QVERIFY(!chosenFont.family().isEmpty());
+    const QColor chosenColour(10, 200, 30, 180);
+
+    auto *clicked = button.isEmpty() ? nullptr : window.findChild<QToolButton *>(button);
+    const QString buttonText = clicked ? clicked->text() : QString();
+    QString title;
+    if (font) {
+        const ModalAnswer answer = answerNextDialog<QFontDialog>([&](QFontDialog *p_Dialog) {
+            title = p_Dialog->windowTitle();
+            p_Dialog->setCurrentFont(chosenFont);
+            p_Dialog->accept();
+        });
+        if (button.isEmpty())
+            QVERIFY(QMetaObject::invokeMethod(&window, "selectFont"));
+        else
+            click(window, button);
+        QVERIFY(answer.answered());
+    } else {
+        const ModalAnswer answer = answerNextDialog<QColorDialog>([&](QColorDialog *p_Dialog) {
+            title = p_Dialog->windowTitle();
+            p_Dialog->setCurrentColor(chosenColour);
+            p_Dialog->accept();
+        });
+        if (button.isEmpty())
+            QVERIFY(QMetaObject::invokeMethod(&window, "selectColor"));
+        else
+            click(window, button);
+        QVERIFY(answer.answered());
+    }
+    QCOMPARE(title, caption);
+
+    const QStringList after = styleOf(scene);
+    QStringList expected = before;
+    if (font) {
+        const QFont now = fontsOf(scene)[role];
+        QCOMPARE(now.family(), chosenFont.family());
+        QCOMPARE(now.pointSize(), chosenFont.pointSize());
+        expected[styleLine(role, true)] = after[styleLine(role, true)];
+    } else {
+        expected[styleLine(role, false)] = RoleNames[role] + " colour " + describe(chosenColour);
+    }
+    QCOMPARE(after, expected);
+    // The buttons keep their icon captions; the choice shows on the cover only.
+    if (clicked)
+        QCOMPARE(clicked->text(), buttonText);
+}
+
+void TestPickers::colourDialogStartsOnLastChoice_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("role");
+    for (int role = Title; role <= Text; ++role)
+        QTest::newRow(qPrintable(RoleNames[role])) << RoleNames[role] + "_color_button" << role;
+}
+
+void TestPickers::colourDialogStartsOnLastChoice()
+{
+    QFETCH(QString, button);
+    QFETCH(int, role);
+
+    MainWindow window;
+    showAndWait(window);
+    QPosterScene *scene = sceneOf(window);
+    const QColor red(Qt::red);
+
+    QColor firstStart;
+    QColorDialog::ColorDialogOptions options;
+    {
+        const ModalAnswer answer = answerNextDialog<QColorDialog>([&](QColorDialog *p_Dialog) {
+            firstStart = p_Dialog->currentColor();
+            options = p_Dialog->options();
+            p_Dialog->setCurrentColor(red);
+            p_Dialog->accept();
+        });
+        click(window, button);
+        QVERIFY(answer.answered());
+    }
+    QCOMPARE(firstStart, QColor(0, 0, 0, 255));
+    QCOMPARE(options, QColorDialog::ColorDialogOptions(QColorDialog::ShowAlphaChannel));
+    QCOMPARE(styleOf(scene)[styleLine(role, false)], RoleNames[role] + " colour " + describe(red));
+
+    QColor secondStart;
+    {
+        const ModalAnswer answer = answerNextDialog<QColorDialog>([&](QColorDialog *p_Dialog) {
+            secondStart = p_Dialog->currentColor();
+            p_Dialog->setCurrentColor(Qt::blue);
+            p_Dialog->reject();
+        });
+        click(window, button);
+        QVERIFY(answer.answered());
+    }
+    QCOMPARE(secondStart, red);
+    QCOMPARE(styleOf(scene)[styleLine(role, false)], RoleNames[role] + " colour " + describe(red));
+}
+
+void TestPickers::cancelledFontDialogKeepsFontAndPlaces_data()
+{
+    QTest::addColumn<QString>("button");
+    for (const QString &role : RoleNames)
+        QTest::newRow(qPrintable(role)) << role + "_font_button";
+}
+
+void TestPickers::cancelledFontDialogKeepsFontAndPlaces()
+{
+    QFETCH(QString, button);
+
+    MainWindow window;
+    showAndWait(window);
+    QPosterScene *scene = sceneOf(window);
+    const QStringList style = styleOf(scene);
+    const QList<QRectF> places = textPlaces(scene);
+
+    const ModalAnswer answer = answerNextDialog<QFontDialog>([](QFontDialog *p_Dialog) {
+        // A user who tries another font and then thinks better of it.
+        p_Dialog->setCurrentFont(otherFont(p_Dialog->currentFont()));
+        p_Dialog->reject();
+    });
+    click(window, button);
+    QVERIFY(answer.answered());
+
+    QCOMPARE(styleOf(scene), style);
+    QCOMPARE(textPlaces(scene), places);
+}
+
+void TestPickers::translucentColourBlendsWithPage_data()
+{
+    QTest::addColumn<int>("alpha");
+    QTest::newRow("opaque") << 255;
+    QTest::newRow("alpha 100") << 100;
+    QTest::newRow("alpha 30") << 30;
+}
+
+void TestPickers::translucentColourBlendsWithPage()
+{
+    QFETCH(int, alpha);
+
+    MainWindow window;
+    showAndWait(window);
+    QPosterScene *scene = sceneOf(window);
+    const ModalAnswer answer = answerNextDialog<QColorDialog>([&](QColorDialog *p_Dialog) {
+        p_Dialog->setCurrentColor(QColor(255, 0, 0, alpha));
+        p_Dialog->accept();
+    });
+    click(window, "title_color_button");
+    QVERIFY(answer.answered());
+
+    QTransform sceneToImage;
+    const QImage image = renderCover(scene, &sceneToImage);
+    const QRect titleArea = sceneToImage.mapRect(textItems(scene)[Title]->sceneBoundingRect())
+                                .toAlignedRect()
+                                .intersected(image.rect());
+    QVERIFY(!titleArea.isEmpty());
+
+    // Inside a glyph stroke the text colour covers the pixel fully, so the reddest
+    // pixel shows the colour exactly as it lies on the white page.
+    QColor reddest(Qt::white);
+    const auto redness = [](const QColor &p_Colour) {
+        return p_Colour.red() - qMax(p_Colour.green(), p_Colour.blue());
+    };
+    for (int y = titleArea.top(); y <= titleArea.bottom(); ++y)
+        for (int x = titleArea.left(); x <= titleArea.right(); ++x)
+            if (redness(image.pixelColor(x, y)) > redness(reddest))
+                reddest = image.pixelColor(x, y);
+
+    const int pageShows = 255 - alpha;
+    QVERIFY2(reddest.red() >= 253, qPrintable(describe(reddest)));
+    QVERIFY2(qAbs(reddest.green() - pageShows) <= 3, qPrintable(describe(reddest)));
+    QVERIFY2(qAbs(reddest.blue() - pageShows) <= 3, qPrintable(describe(reddest)));
+}
+
+void TestPickers::photoChooserOffersImagesAndAllFiles()
+{
+    MainWindow window;
+    showAndWait(window);
+    QPosterScene *scene = sceneOf(window);
+    QSignalSpy refused(scene, &QPosterScene::photoNotOpened);
+
+    QString title;
+    QStringList filters;
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    const ModalAnswer answer = answerNextDialog<QFileDialog>([&](QFileDialog *p_Dialog) {
+        title = p_Dialog->windowTitle();
+        filters = p_Dialog->nameFilters();
+        mode = p_Dialog->fileMode();
+        p_Dialog->reject();
+    });
+    click(window, "add_image_button");
+    QVERIFY(answer.answered());
+
+    QCOMPARE(title, QStringLiteral("Open Photo"));
+    QCOMPARE(filters,
+             (QStringList{"Images (*.jpg *.jpeg *.png *.tif *.tiff *.bmp)", "All Files (*.*)"}));
+    QCOMPARE(mode, QFileDialog::ExistingFile);
+    QVERIFY(photoItem(scene)->pixmap().isNull());
+    QCOMPARE(refused.count(), 0);
+}
+
+void TestPickers::chosenImageBecomesThePhoto()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = writePng(dir, "harbour.png", QSize(40, 30));
+    QVERIFY(!path.isEmpty());
+
+    MainWindow window;
+    showAndWait(window);
+    QPosterScene *scene = sceneOf(window);
+    const ModalAnswer answer =
+        answerNextDialog<QFileDialog>([&](QFileDialog *p_Dialog) { chooseFile(p_Dialog, path); });
+    click(window, "add_image_button");
+    QVERIFY(answer.answered());
+
+    QCOMPARE(photoItem(scene)->pixmap().size(), QSize(40, 30));
+}
+
+void TestPickers::cancelledPhotoChooserKeepsPhoto()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString current = writePng(dir, "current.png", QSize(40, 30));
+    QVERIFY(!writePng(dir, "other.png", QSize(20, 50)).isEmpty());
+
+    MainWindow window;
+    showAndWait(window);
+    QPosterScene *scene = sceneOf(window);
+    scene->openPhoto(current);
+    QGraphicsPixmapItem *photo = photoItem(scene);
+    const qint64 shown = photo->pixmap().cacheKey();
+    const QRectF place = photo->sceneBoundingRect();
+
+    // The user had picked another file before cancelling.
+    const ModalAnswer answer = answerNextDialog<QFileDialog>([&](QFileDialog *p_Dialog) {
+        p_Dialog->selectFile(dir.filePath("other.png"));
+        p_Dialog->reject();
+    });
+    click(window, "add_image_button");
+    QVERIFY(answer.answered());
+
+    QCOMPARE(photo->pixmap().cacheKey(), shown);
+    QCOMPARE(photo->sceneBoundingRect(), place);
+}
+
+void TestPickers::nonImageFileIsHandedOnAndWarned()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString current = writePng(dir, "current.png", QSize(40, 30));
+    const QString notes = dir.filePath("notes.txt");
+    {
+        QFile file(notes);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("not a picture\n") > 0);
+    }
+
+    MainWindow window;
+    showAndWait(window);
+    QPosterScene *scene = sceneOf(window);
+    scene->openPhoto(current);
+    QGraphicsPixmapItem *photo = photoItem(scene);
+    const qint64 shown = photo->pixmap().cacheKey();
+    QSignalSpy refused(scene, &QPosterScene::photoNotOpened);
+
+    const ModalAnswer chooser = answerNextDialog<QFileDialog>([&](QFileDialog *p_Dialog) {
+        p_Dialog->selectNameFilter("All Files (*.*)");
+        chooseFile(p_Dialog, notes);
+    });
+    QString warning;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    const ModalAnswer box = answerNextDialog<QMessageBox>([&](QMessageBox *p_Box) {
+        warning = p_Box->text();
+        icon = p_Box->icon();
+        p_Box->accept();
+    });
+    click(window, "add_image_button");
+    QVERIFY(chooser.answered());
+    QVERIFY(box.answered());
+
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused.first().first().toString(), notes);
+    QCOMPARE(icon, QMessageBox::Warning);
+    QVERIFY2(warning.contains("notes.txt"), qPrintable(warning));
+    QCOMPARE(photo->pixmap().cacheKey(), shown);
+}
+
+QTEST_MAIN(TestPickers)
+#include "tst_pickers.moc"
