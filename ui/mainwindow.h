@@ -5,6 +5,7 @@
 namespace Ui {
 class MainWindow;
 }
+class QGraphicsScene;
 class QPosterView;
 
 // The one window: the editing form on the left, the live cover on the right.
@@ -33,7 +34,9 @@ private slots:
     void photoNotOpened(QString p_FileName, QString p_Reason);
 
 private:
-    void coverNotSaved(const QString &p_FileName, const QString &p_Reason);
+    // Asks for a file name and writes the cover there, warning when that fails.
+    void saveCover(const QString &p_Caption, const QString &p_Filter,
+                   QString (*p_Export)(QGraphicsScene *, const QString &));
 
     Ui::MainWindow *ui;
     QPosterView *m_View;

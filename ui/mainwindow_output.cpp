@@ -27,38 +27,29 @@ void MainWindow::printDialog()
 
 void MainWindow::printPDF()
 {
-    const QString fileName = QFileDialog::getSaveFileName(this, tr("Save to PDF"), QString(),
-                                                          tr("PDF (*.pdf);;All files (*.*)"));
-    if (fileName.isEmpty())
-        return;
-    QString error;
-    {
-        BusyCursor busy;
-        error = exportCoverPdf(m_View->scene(), fileName);
-    }
-    if (!error.isEmpty())
-        coverNotSaved(fileName, error);
+    saveCover(tr("Save to PDF"), tr("PDF (*.pdf);;All files (*.*)"), &exportCoverPdf);
 }
 
 void MainWindow::printImage()
 {
-    const QString fileName =
-        QFileDialog::getSaveFileName(this, tr("Save to image"), QString(),
-                                     tr("PNG (*.png);;JPEG (*.jpeg *.jpg);;All files (*.*)"));
+    saveCover(tr("Save to image"), tr("PNG (*.png);;JPEG (*.jpeg *.jpg);;All files (*.*)"),
+              &exportCoverImage);
+}
+
+void MainWindow::saveCover(const QString &p_Caption, const QString &p_Filter,
+                           QString (*p_Export)(QGraphicsScene *, const QString &))
+{
+    const QString fileName = QFileDialog::getSaveFileName(this, p_Caption, QString(), p_Filter);
     if (fileName.isEmpty())
         return;
     QString error;
     {
         BusyCursor busy;
-        error = exportCoverImage(m_View->scene(), fileName);
+        error = p_Export(m_View->scene(), fileName);
     }
-    if (!error.isEmpty())
-        coverNotSaved(fileName, error);
-}
-
-void MainWindow::coverNotSaved(const QString &p_FileName, const QString &p_Reason)
-{
-    QMessageBox::warning(this, tr("Cover not saved"),
-                         tr("The cover could not be saved as \"%1\".\n\n%2")
-                             .arg(QDir::toNativeSeparators(p_FileName), p_Reason));
+    if (!error.isEmpty()) {
+        QMessageBox::warning(this, tr("Cover not saved"),
+                             tr("The cover could not be saved as \"%1\".\n\n%2")
+                                 .arg(QDir::toNativeSeparators(fileName), error));
+    }
 }

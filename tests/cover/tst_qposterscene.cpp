@@ -42,6 +42,21 @@ struct Cover
     QGraphicsRectItem *page = nullptr;
     GraphicsPhotoItem *photo = nullptr;
 };
+
+// A preview of the size users start with, shown so that it takes real mouse input.
+bool showPreview(QPosterView &p_View)
+{
+    p_View.resize(600, 800);
+    p_View.show();
+    return QTest::qWaitForWindowExposed(&p_View);
+}
+
+void setFlatPhoto(GraphicsPhotoItem *p_Photo, QSize p_Size)
+{
+    QPixmap pixmap(p_Size);
+    pixmap.fill(Qt::darkGreen);
+    p_Photo->setPixmap(pixmap);
+}
 } // namespace
 
 class TestQPosterScene : public QObject
@@ -393,9 +408,7 @@ void TestQPosterScene::dragTextBlockMovesBothTexts()
     QFETCH(bool, dragTitle);
 
     QPosterView view(nullptr);
-    view.resize(600, 800);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(showPreview(view));
     QPosterScene *scene = view.scene();
     Cover cover(scene);
     scene->setTitle("Title");
@@ -427,13 +440,9 @@ void TestQPosterScene::dragTextBlockMovesBothTexts()
 void TestQPosterScene::dragPhoto()
 {
     QPosterView view(nullptr);
-    view.resize(600, 800);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(showPreview(view));
     Cover cover(view.scene());
-    QPixmap portrait(2512, 2000);
-    portrait.fill(Qt::darkGreen);
-    cover.photo->setPixmap(portrait);
+    setFlatPhoto(cover.photo, {2512, 2000});
     QSignalSpy moved(cover.photo, &GraphicsPhotoItem::photoMoved);
 
     // Well clear of the text blocks.
@@ -466,13 +475,9 @@ void TestQPosterScene::otherButtonsDoNotMovePhoto()
     QFETCH(int, button);
 
     QPosterView view(nullptr);
-    view.resize(600, 800);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(showPreview(view));
     Cover cover(view.scene());
-    QPixmap photo(3000, 3262);
-    photo.fill(Qt::darkGreen);
-    cover.photo->setPixmap(photo);
+    setFlatPhoto(cover.photo, {3000, 3262});
     QSignalSpy moved(cover.photo, &GraphicsPhotoItem::photoMoved);
     const QPointF before = cover.photo->pos();
 
@@ -484,13 +489,9 @@ void TestQPosterScene::otherButtonsDoNotMovePhoto()
 void TestQPosterScene::textBlockOverPhotoTakesThePress()
 {
     QPosterView view(nullptr);
-    view.resize(600, 800);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(showPreview(view));
     Cover cover(view.scene());
-    QPixmap photo(3000, 3262);
-    photo.fill(Qt::darkGreen);
-    cover.photo->setPixmap(photo);
+    setFlatPhoto(cover.photo, {3000, 3262});
     QSignalSpy moved(cover.photo, &GraphicsPhotoItem::photoMoved);
 
     const QPointF from = cover.title()->sceneBoundingRect().center();
