@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running or testing needs,
-# and only those that are missing. Usage: scripts/deps.sh run|test
+# and only those that are missing. Usage: scripts/deps.sh run|test|sanitize|fuzz
 set -euo pipefail
 
 run_packages=(
@@ -17,11 +17,21 @@ test_packages=(
     cups printer-driver-cups-pdf   # a real print queue that writes PDF
     mingw-w64 wine64               # the Windows version reader, cross-built and run
 )
+sanitize_packages=(
+    "${test_packages[@]}"
+    libasan8 libubsan1             # gcc's AddressSanitizer and UBSan runtimes
+)
+fuzz_packages=(
+    "${run_packages[@]}"
+    clang libclang-rt-14-dev       # libFuzzer and clang's sanitizer runtimes
+)
 
 case "${1:-}" in
     run) wanted=("${run_packages[@]}") ;;
     test) wanted=("${test_packages[@]}") ;;
-    *) echo "usage: $0 run|test" >&2; exit 2 ;;
+    sanitize) wanted=("${sanitize_packages[@]}") ;;
+    fuzz) wanted=("${fuzz_packages[@]}") ;;
+    *) echo "usage: $0 run|test|sanitize|fuzz" >&2; exit 2 ;;
 esac
 
 missing=()

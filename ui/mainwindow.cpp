@@ -93,5 +93,5 @@ void MainWindow::writeSettings()
 
 void MainWindow::textChanged()
 {
-    m_View->scene()->setText(ui->text_edit->document()->toHtml(QByteArray()));
+    m_View->scene()->setText(ui->text_edit->document()->toHtml());
 }
