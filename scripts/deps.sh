@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running or testing needs,
-# and only those that are missing. Usage: scripts/deps.sh run|test|sanitize|fuzz
+# and only those that are missing. Usage: scripts/deps.sh run|test|sanitize|fuzz|package
 set -euo pipefail
 
 run_packages=(
@@ -25,13 +25,19 @@ fuzz_packages=(
     "${run_packages[@]}"
     clang libclang-rt-14-dev       # libFuzzer and clang's sanitizer runtimes
 )
+package_packages=(
+    "${test_packages[@]}"
+    dpkg-dev                       # dpkg-shlibdeps, for the package's dependencies
+    desktop-file-utils appstream   # validators of the desktop entry and metainfo
+)
 
 case "${1:-}" in
     run) wanted=("${run_packages[@]}") ;;
     test) wanted=("${test_packages[@]}") ;;
     sanitize) wanted=("${sanitize_packages[@]}") ;;
     fuzz) wanted=("${fuzz_packages[@]}") ;;
-    *) echo "usage: $0 run|test|sanitize|fuzz" >&2; exit 2 ;;
+    package) wanted=("${package_packages[@]}") ;;
+    *) echo "usage: $0 run|test|sanitize|fuzz|package" >&2; exit 2 ;;
 esac
 
 missing=()

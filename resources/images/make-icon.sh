@@ -1,5 +1,6 @@
 #!/bin/bash
-# Rebuilds main_icon.ico from main_icon.svg.
+# Rebuilds main_icon.ico from main_icon.svg, and the PNG icons that a Linux
+# desktop finds in the hicolor theme (resources/icons/hicolor).
 #
 # The ICO holds eight 32-bit RGBA images, largest first: 256, 128, 96, 64, 48,
 # 32, 24 and 16 pixels square.  The 256 px image is stored PNG-compressed, as
@@ -66,3 +67,10 @@ fi
 mv -f "$work/main_icon.ico" "$ico"
 echo "$listing"
 echo "wrote $ico ($(stat -c %s "$ico") bytes)"
+
+hicolor="$here/../icons/hicolor"
+for size in "${sizes[@]}"; do
+    mkdir -p "$hicolor/${size}x${size}/apps"
+    cp "$work/icon-$size.png" "$hicolor/${size}x${size}/apps/example.tessaron.Quillbay.png"
+done
+echo "wrote the hicolor icons in $hicolor"
