@@ -17,8 +17,10 @@ constexpr double NudgeStep = 5.0;
 
 QGraphicsTextItem *createText(QGraphicsScene *p_Scene, const QString &p_Text, int p_PointSize)
 {
-    auto *item = new QGraphicsTextItem(p_Text);
+    // The font goes first, so that the text is laid out once, in it.
+    auto *item = new QGraphicsTextItem;
     item->setFont(QFont(CoverFontFamily, p_PointSize));
+    item->setPlainText(p_Text);
     p_Scene->addItem(item);
     return item;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running or testing needs,
-# and only those that are missing. Usage: scripts/deps.sh run|test|sanitize|fuzz|package
+# and only those that are missing. Usage: scripts/deps.sh run|test|bench|sanitize|fuzz|package
 set -euo pipefail
 
 run_packages=(
@@ -30,14 +30,27 @@ package_packages=(
     dpkg-dev                       # dpkg-shlibdeps, for the package's dependencies
     desktop-file-utils appstream   # validators of the desktop entry and metainfo
 )
+bench_packages=(
+    "${run_packages[@]}"
+    libbenchmark-dev               # Google Benchmark
+    imagemagick                    # the camera-like photo fixture
+    xvfb xauth                     # start-up on the X11 platform plugin
+    python3                        # turns the results into one table
+)
+# QUILLBAY_QT_MAJOR=6 scripts/test builds and tests against Qt 6 as well.
+# qt6-base-dev brings its tools, platform plugins and OpenGL headers along.
+if [ "${QUILLBAY_QT_MAJOR:-5}" = 6 ]; then
+    test_packages+=(qt6-base-dev qt6-image-formats-plugins)
+fi
 
 case "${1:-}" in
     run) wanted=("${run_packages[@]}") ;;
     test) wanted=("${test_packages[@]}") ;;
+    bench) wanted=("${bench_packages[@]}") ;;
     sanitize) wanted=("${sanitize_packages[@]}") ;;
     fuzz) wanted=("${fuzz_packages[@]}") ;;
     package) wanted=("${package_packages[@]}") ;;
-    *) echo "usage: $0 run|test|sanitize|fuzz|package" >&2; exit 2 ;;
+    *) echo "usage: $0 run|test|bench|sanitize|fuzz|package" >&2; exit 2 ;;
 esac
 
 missing=()

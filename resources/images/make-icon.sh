@@ -3,9 +3,10 @@
 # desktop finds in the hicolor theme (resources/icons/hicolor).
 #
 # The ICO holds eight 32-bit RGBA images, largest first: 256, 128, 96, 64, 48,
-# 32, 24 and 16 pixels square.  The 256 px image is stored PNG-compressed, as
-# Windows expects for that size; the smaller ones are stored as 32-bit bitmaps
-# with an alpha channel.
+# 32, 24 and 16 pixels square, all stored as 32-bit bitmaps with an alpha
+# channel. Windows reads an uncompressed 256 px image as well as a PNG one,
+# and at start-up Qt decodes a bitmap frame without probing every image
+# plug-in for the PNG inside.
 #
 # Needs rsvg-convert (Debian: librsvg2-bin) and icotool (Debian: icoutils).
 # The resulting ICO is kept in the source tree, so a normal build needs
@@ -41,11 +42,7 @@ for size in "${sizes[@]}"; do
     # so the surroundings stay transparent.
     rsvg-convert --width="$size" --height="$size" --keep-aspect-ratio \
         --format=png --output="$png" "$svg"
-    if (( size >= 256 )); then
-        args+=(--raw="$png")
-    else
-        args+=("$png")
-    fi
+    args+=("$png")
 done
 
 icotool --create --output="$work/main_icon.ico" "${args[@]}"

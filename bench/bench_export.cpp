@@ -1,0 +1,155 @@
+// Writing the cover with the 24-megapixel photo on it: PNG, JPEG and PDF,
+// each beside what the toolkit's defaults would do with the same cover.
+
+#include "benchsupport.h"
+#include "coverexport.h"
+#include "qposterscene.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+// The cover as a user leaves it: the window's sample texts and the photo.
+std::unique_ptr<QPosterScene> coverScene(bool p_WithPhoto)
+{
+    auto scene = std::make_unique<QPosterScene>(nullptr);
+    scene->setTitle(QStringLiteral("Sample Title"));
+    scene->setSubTitle(QStringLiteral("Journal"));
+    scene->setHeader(QStringLiteral("Bright News"));
+    scene->setText(QStringLiteral("<p>A lot of text</p><p>with line breaks.</p>"));
+    if (p_WithPhoto)
+        scene->openPhoto(benchPhoto());
+    return scene;
+}
+
+// What exportCoverImage draws before it encodes, and what the toolkit-default
+// save (QPixmap::save on a white pixmap) would encode.
+QImage renderedCover(QGraphicsScene *p_Scene)
+{
+    QImage image(p_Scene->sceneRect().toRect().size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    renderCover(p_Scene, &image);
+    return image;
+}
+
+// The same cover saved as QPixmap::save(name) does: format from the suffix,
+// default quality.
+bool saveWithDefaults(QGraphicsScene *p_Scene, const QString &p_FileName)
+{
+    const QImage image = renderedCover(p_Scene);
+    QImageWriter writer(p_FileName);
+    return writer.write(image);
+}
+
+void exportImage(benchmark::State &p_State, const char *p_Name)
+{
+    const auto scene = coverScene(true);
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QString::fromLatin1(p_Name));
+    for (auto _ : p_State) {
+        const QString error = exportCoverImage(scene.get(), fileName);
+        if (!error.isEmpty())
+            p_State.SkipWithError(qPrintable(error));
+    }
+    p_State.counters["bytes"] = double(QFileInfo(fileName).size());
+}
+
+void saveImageWithDefaults(benchmark::State &p_State, const char *p_Name)
+{
+    const auto scene = coverScene(true);
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QString::fromLatin1(p_Name));
+    for (auto _ : p_State) {
+        if (!saveWithDefaults(scene.get(), fileName))
+            p_State.SkipWithError("the toolkit could not write the image");
+    }
+    p_State.counters["bytes"] = double(QFileInfo(fileName).size());
+
+    // A lossless format must come back pixel for pixel as the exporter's file does.
+    if (QByteArray(p_Name).endsWith(".png")) {
+        const QString exported = dir.filePath(QStringLiteral("exported.png"));
+        exportCoverImage(scene.get(), exported);
+        const QImage mine = QImage(exported).convertToFormat(QImage::Format_RGB32);
+        const QImage theirs = QImage(fileName).convertToFormat(QImage::Format_RGB32);
+        p_State.counters["identical"] = !mine.isNull() && mine == theirs ? 1 : 0;
+    }
+}
+
+void BM_ExportPng(benchmark::State &p_State)
+{
+    exportImage(p_State, "cover.png");
+}
+// The two PNG saves take seconds and their ratio is what matters: more
+// single-iteration samples give a steadier median than longer ones.
+BENCHMARK(BM_ExportPng)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(5);
+
+void BM_SavePngDefault(benchmark::State &p_State)
+{
+    saveImageWithDefaults(p_State, "cover.png");
+}
+BENCHMARK(BM_SavePngDefault)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(5);
+
+// Drawing alone, so that the encoders' share of the two saves can be told apart.
+void BM_RenderCover(benchmark::State &p_State)
+{
+    const auto scene = coverScene(true);
+    for (auto _ : p_State) {
+        QImage image = renderedCover(scene.get());
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_RenderCover)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+void BM_ExportJpeg(benchmark::State &p_State)
+{
+    exportImage(p_State, "cover.jpg");
+}
+BENCHMARK(BM_ExportJpeg)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+void BM_SaveJpegDefault(benchmark::State &p_State)
+{
+    saveImageWithDefaults(p_State, "cover.jpg");
+}
+BENCHMARK(BM_SaveJpegDefault)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+void exportPdf(benchmark::State &p_State, bool p_WithPhoto)
+{
+    const auto scene = coverScene(p_WithPhoto);
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("cover.pdf"));
+    for (auto _ : p_State) {
+        const QString error = exportCoverPdf(scene.get(), fileName);
+        if (!error.isEmpty())
+            p_State.SkipWithError(qPrintable(error));
+    }
+    p_State.counters["bytes"] = double(QFileInfo(fileName).size());
+}
+
+void BM_ExportPdf(benchmark::State &p_State)
+{
+    exportPdf(p_State, true);
+}
+BENCHMARK(BM_ExportPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// The same page with its texts only: what the photo adds to a PDF.
+void BM_ExportPdfNoPhoto(benchmark::State &p_State)
+{
+    exportPdf(p_State, false);
+}
+BENCHMARK(BM_ExportPdfNoPhoto)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+} // namespace

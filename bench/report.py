@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""Turns the Google Benchmark JSON files of one scripts/bench run into the
+table of figures: each measured value beside the reference measured in the
+same run, their ratio, the goal and whether it is met.
+
+Usage: report.py RESULTS_DIR
+"""
+
+import json
+import os
+import sys
+
+TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+
+
+def load(results, program):
+    """Benchmarks of one program by name; with repetitions, their medians."""
+    path = os.path.join(results, program + ".json")
+    with open(path) as f:
+        data = json.load(f)
+    runs = {}
+    for bench in data["benchmarks"]:
+        if bench.get("error_occurred"):
+            raise SystemExit(f"{program}: {bench['name']}: {bench.get('error_message')}")
+        name = bench["run_name"]
+        if bench.get("run_type") == "aggregate":
+            if bench.get("aggregate_name") == "median":
+                runs[name] = bench
+        else:
+            runs.setdefault(name, bench)
+    return runs
+
+
+def find(runs, prefix):
+    matches = [run for name, run in runs.items() if name == prefix or name.startswith(prefix + "/")]
+    if len(matches) != 1:
+        raise SystemExit(f"expected one benchmark named {prefix}, found {len(matches)}")
+    return matches[0]
+
+
+def ms(run):
+    return run["real_time"] * TO_MS[run["time_unit"]]
+
+
+def fmt_ms(value):
+    return f"{value:,.0f} ms" if value >= 100 else f"{value:,.2f} ms"
+
+
+def fmt_mb(value):
+    return f"{value / 1e6:,.1f} MB"
+
+
+def verdict(met):
+    return "met" if met else "MISSED"
+
+
+def main():
+    results = sys.argv[1]
+    cover = load(results, "bench_cover")
+    export = load(results, "bench_export")
+    memory = load(results, "bench_memory")
+    startup_x11 = load(results, "bench_startup_x11")
+    startup_offscreen = load(results, "bench_startup_offscreen")
+
+    rows = []
+
+    def row(figure, measured, reference, ratio, goal, status):
+        rows.append((figure, measured, reference, ratio, goal, status))
+
+    # Typing.
+    t1 = ms(find(cover, "BM_Typing/1000"))
+    t10 = ms(find(cover, "BM_Typing/10000"))
+    t20 = ms(find(cover, "BM_Typing/20000"))
+    row("Typing, 10,000-char body", fmt_ms(t10), fmt_ms(t1) + " at 1,000",
+        f"{t10 / t1:.1f}x", "info (text 10x)", "info")
+    row("Typing, 20,000-char body", fmt_ms(t20), "16 ms frame", f"{t20 / 16:.2f}",
+        "<= 16 ms", verdict(t20 <= 16))
+    row("Typing growth, 20,000 vs 1,000", fmt_ms(t20), fmt_ms(t1) + " at 1,000",
+        f"{t20 / t1:.1f}x", "<= 20x (text 20x)", verdict(t20 / t1 <= 20))
+
+    # Opening a photo.
+    opened = ms(find(cover, "BM_OpenPhoto"))
+    decoded = ms(find(cover, "BM_DecodePhoto"))
+    row("Opening the 24 MP photo", fmt_ms(opened), fmt_ms(decoded) + " decode alone",
+        f"{opened / decoded:.2f}x", "<= 1.3x", verdict(opened / decoded <= 1.3))
+
+    # Dragging.
+    drag = ms(find(cover, "BM_DragRepaint"))
+    drag_empty = ms(find(cover, "BM_DragRepaintNoPhoto"))
+    row("Drag frame, 600x800 preview", fmt_ms(drag), fmt_ms(drag_empty) + " no photo",
+        f"{drag / drag_empty:.2f}x", "< 8 ms", verdict(drag < 8))
+
+    # Export.
+    png = find(export, "BM_ExportPng")
+    png_default = find(export, "BM_SavePngDefault")
+    render = ms(find(export, "BM_RenderCover"))
+    png_ratio = ms(png) / ms(png_default)
+    row("PNG export", fmt_ms(ms(png)), fmt_ms(ms(png_default)) + " default save",
+        f"{png_ratio:.2f}x", "<= 0.33x", verdict(png_ratio <= 1 / 3))
+    cpu_ratio = png["cpu_time"] / png_default["cpu_time"]
+    row("PNG export, CPU time", f"{png['cpu_time'] * TO_MS[png['time_unit']]:,.0f} ms",
+        f"{png_default['cpu_time'] * TO_MS[png_default['time_unit']]:,.0f} ms default save",
+        f"{cpu_ratio:.2f}x", "info", "info")
+    encode = ms(png) - render
+    encode_default = ms(png_default) - render
+    encode_ratio = encode / encode_default
+    row("PNG encoding alone", fmt_ms(encode), fmt_ms(encode_default) + " default",
+        f"{encode_ratio:.2f}x", "<= 0.33x", verdict(encode_ratio <= 1 / 3))
+    size, size_default = png["bytes"], png_default["bytes"]
+    row("PNG file size", fmt_mb(size), fmt_mb(size_default) + " default",
+        f"{size / size_default:.3f}x", "<= 1x", verdict(size <= size_default))
+    identical = png_default.get("identical") == 1
+    row("PNG pixels", "identical" if identical else "DIFFERENT", "default save", "-",
+        "identical", verdict(identical))
+    jpeg = ms(find(export, "BM_ExportJpeg"))
+    jpeg_default = ms(find(export, "BM_SaveJpegDefault"))
+    row("JPEG export", fmt_ms(jpeg), fmt_ms(jpeg_default) + " default save",
+        f"{jpeg / jpeg_default:.2f}x", "info", "info")
+    pdf = find(export, "BM_ExportPdf")
+    pdf_empty = find(export, "BM_ExportPdfNoPhoto")
+    row("PDF export", f"{fmt_ms(ms(pdf))}, {fmt_mb(pdf['bytes'])}",
+        fmt_ms(ms(pdf_empty)) + " no photo", f"{ms(pdf) / ms(pdf_empty):.1f}x", "info", "info")
+
+    # Start-up.
+    for label, runs in (("X11/Xvfb", startup_x11), ("offscreen", startup_offscreen)):
+        mine = ms(find(runs, "BM_Startup/quillbay"))
+        bare = ms(find(runs, "BM_Startup/bare_window"))
+        row(f"Start-up to first paint, {label}", fmt_ms(mine), fmt_ms(bare) + " bare window",
+            f"{mine / bare:.2f}x", "<= 1.25x", verdict(mine / bare <= 1.25))
+
+    # Memory.
+    mem = find(memory, "BM_PhotoMemory")
+    photo = mem["decoded_bytes"]
+    open_copies = mem["open_copies"]
+    row("Peak memory opening the photo", fmt_mb(open_copies * photo) + " over baseline",
+        fmt_mb(photo) + " decoded", f"{open_copies:.2f}x",
+        "<= 1.2x", verdict(open_copies <= 1.2))
+    row("  ... and painting the preview", fmt_mb(mem["shown_copies"] * photo) + " over baseline",
+        fmt_mb(photo) + " decoded", f"{mem['shown_copies']:.2f}x",
+        "<= 1.2x", verdict(mem["shown_copies"] <= 1.2))
+    row("  ... opening it again over itself", fmt_mb(mem["replace_copies"] * photo) + " more",
+        fmt_mb(photo) + " decoded", f"{mem['replace_copies']:.2f}x", "info", "info")
+
+    headers = ("Figure", "Measured", "Reference", "Ratio", "Goal", "Result")
+    widths = [max(len(str(r[i])) for r in rows + [headers]) for i in range(len(headers))]
+    line = "  ".join("-" * w for w in widths)
+    print(f"Baseline resident memory before opening: {fmt_mb(mem['baseline_bytes'])}")
+    print("  ".join(h.ljust(w) for h, w in zip(headers, widths)))
+    print(line)
+    for r in rows:
+        print("  ".join(str(c).ljust(w) for c, w in zip(r, widths)).rstrip())
+    missed = sum(1 for r in rows if r[5] == "MISSED")
+    goals = sum(1 for r in rows if r[5] in ("met", "MISSED"))
+    print(line)
+    print(f"{goals - missed} of {goals} goals met")
+
+
+if __name__ == "__main__":
+    main()
