@@ -59,6 +59,7 @@ def main():
     cover = load(results, "bench_cover")
     export = load(results, "bench_export")
     memory = load(results, "bench_memory")
+    endurance = load(results, "bench_endurance")
     startup_x11 = load(results, "bench_startup_x11")
     startup_offscreen = load(results, "bench_startup_offscreen")
 
@@ -140,6 +141,12 @@ def main():
         "<= 1.2x", verdict(mem["shown_copies"] <= 1.2))
     row("  ... opening it again over itself", fmt_mb(mem["replace_copies"] * photo) + " more",
         fmt_mb(photo) + " decoded", f"{mem['replace_copies']:.2f}x", "info", "info")
+
+    rounds = find(endurance, "BM_Endurance")
+    growth = rounds["growth_copies"]
+    row("Memory growth, 200 opens and exports", fmt_mb(growth * rounds["decoded_bytes"]),
+        fmt_mb(rounds["decoded_bytes"]) + " one photo", f"{growth:.2f}x", "<= 1x",
+        verdict(growth <= 1))
 
     headers = ("Figure", "Measured", "Reference", "Ratio", "Goal", "Result")
     widths = [max(len(str(r[i])) for r in rows + [headers]) for i in range(len(headers))]

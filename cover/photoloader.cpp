@@ -1,8 +1,10 @@
 #include "photoloader.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QtEndian>
 
 namespace {
 QString tr(const char *p_Text)
@@ -36,6 +38,36 @@ private:
     static inline QtMessageHandler s_Previous = nullptr;
     static inline bool s_Truncated = false;
 };
+
+// Qt's BMP reader stops quietly where the file ends and leaves the rows it
+// did not get as whatever the memory held. Uncompressed rows have a size known
+// from the header, so a file too short for them is caught before decoding.
+bool bmpEndsEarly(const QString &p_FileName, qint64 p_FileSize)
+{
+    QFile file(p_FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(34);
+    if (header.size() < 34)
+        return false;
+    const auto *bytes = reinterpret_cast<const uchar *>(header.constData());
+    const qint64 pixelsAt = qFromLittleEndian<quint32>(bytes + 10);
+    const quint32 headerSize = qFromLittleEndian<quint32>(bytes + 14);
+    const qint64 width = qFromLittleEndian<qint32>(bytes + 18);
+    // Negative for rows stored top down.
+    const qint64 height = qAbs(qint64(qFromLittleEndian<qint32>(bytes + 22)));
+    const qint64 bitsPerPixel = qFromLittleEndian<quint16>(bytes + 28);
+    const quint32 compression = qFromLittleEndian<quint32>(bytes + 30);
+    constexpr quint32 Uncompressed = 0;
+    constexpr quint32 BitFields = 3;
+    // Only uncompressed rows under the usual header have a size known in advance.
+    // The bounds, far beyond any BMP that the reader takes, keep the sum from overflowing.
+    if (headerSize < 40 || (compression != Uncompressed && compression != BitFields) ||
+        width <= 0 || width > (1 << 24) || height > (1 << 24) || bitsPerPixel > 64)
+        return false;
+    const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+    return pixelsAt + rowBytes * height > p_FileSize;
+}
 } // namespace
 
 LoadedPhoto loadPhoto(const QString &p_FileName)
@@ -50,8 +82,15 @@ LoadedPhoto loadPhoto(const QString &p_FileName)
 
     QImageReader reader(p_FileName);
     reader.setAutoTransform(true);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6 by default refuses to decode more than 128 MB, which a 34 megapixel
+    // photo exceeds; Qt 5 has no such limit. MaxPhotoPixels is the limit here.
+    QImageReader::setAllocationLimit(0);
+#endif
     if (!reader.canRead()) {
-        if (reader.error() == QImageReader::DeviceError)
+        // The file is there, so "not found" means that it could not be opened.
+        if (reader.error() == QImageReader::DeviceError ||
+            reader.error() == QImageReader::FileNotFoundError)
             return {{}, tr("The file cannot be read.")};
         return {{}, tr("It is not an image in a format that Quillbay can read.")};
     }
@@ -65,6 +104,9 @@ LoadedPhoto loadPhoto(const QString &p_FileName)
                     .arg(size.height())
                     .arg(MaxPhotoPixels / 1'000'000)};
     }
+
+    if (reader.format() == "bmp" && bmpEndsEarly(p_FileName, info.size()))
+        return {{}, tr("The image data is incomplete: the file ends too early.")};
 
     TruncationWatch watch;
     QImage image = reader.read();

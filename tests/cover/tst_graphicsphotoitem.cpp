@@ -31,7 +31,8 @@ void TestGraphicsPhotoItem::construction()
     QCOMPARE(photo->offset(), QPointF(0, 0));
     QVERIFY(photo->qt_metacast("GraphicsPhotoItem"));
     QVERIFY(photo->qt_metacast("QGraphicsPixmapItem"));
-    QCOMPARE(QMetaType::typeName(qMetaTypeId<GraphicsPhotoItem *>()), "GraphicsPhotoItem*");
+    QCOMPARE(QByteArray(QMetaType(qMetaTypeId<GraphicsPhotoItem *>()).name()),
+             QByteArray("GraphicsPhotoItem*"));
 }
 
 void TestGraphicsPhotoItem::setPixmapShowsIt()
@@ -59,6 +60,8 @@ void TestGraphicsPhotoItem::cropSelection_data()
         << QSize(400, 1200) << QRectF(0, 0, 400, 1200) << 0.0 << QSize(200, 600);
     QTest::newRow("tall, width wins and stays over 600 high")
         << QSize(700, 2000) << QRectF(0, 0, 700, 2000) << 0.0 << QSize(600, 1715);
+    QTest::newRow("narrow, height capped, width rounded up")
+        << QSize(550, 700) << QRectF(0, 0, 550, 700) << 0.0 << QSize(472, 600);
     QTest::newRow("small crop unscaled")
         << QSize(1200, 800) << QRectF(100, 100, 300, 200) << 0.0 << QSize(300, 200);
     QTest::newRow("rect read after quarter turn")

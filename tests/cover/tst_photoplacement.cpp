@@ -1,3 +1,4 @@
+#include "fixturefiles.h"
 #include "graphicsphotoitem.h"
 #include "qposterscene.h"
 #include "qposterview.h"
@@ -54,30 +55,6 @@ private:
     static inline QStringList s_Lines;
     static inline QtMessageHandler s_Previous = nullptr;
 };
-
-// PNG chunk checksum (ISO 3309 CRC-32).
-quint32 crc32(const QByteArray &p_Data)
-{
-    quint32 crc = 0xffffffffu;
-    for (const char byte : p_Data) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-bool writeFile(const QString &p_FileName, const QByteArray &p_Data)
-{
-    QFile file(p_FileName);
-    return file.open(QIODevice::WriteOnly) && file.write(p_Data) == p_Data.size();
-}
-
-QByteArray readFile(const QString &p_FileName)
-{
-    QFile file(p_FileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Names the fixture's colours so that a wrong rotation reads plainly in a failure.
 QString colourName(QRgb p_Pixel)

@@ -156,11 +156,25 @@ void TestQPosterScene::layoutWithCarlitoMetrics()
     scene.setTitle("Title");
     scene.setHeader("Header");
 
-    // At 96 dpi, "Title" at 300 pt is 719.516 x 496, "Subtitle" at 100 pt
-    // 423.609 wide, "Header" at 200 pt 334 high.
+    // The numbers below are for fonts measured at 96 dpi.
+    QCOMPARE(QFontInfo(QFont("Carlito", 72)).pixelSize(), 96);
+
+    // At 96 dpi, "Title" at 300 pt is 719.516 wide and "Subtitle" at 100 pt
+    // 423.609. How high a line is depends on which of Carlito's vertical
+    // metrics Qt reads: Qt 5 takes the hhea ascent and descent (1536 and 512
+    // of 2048 units), Qt 6 the OS/2 Windows ones (1950 and 550), each plus
+    // the 452 units of line gap. So "Title" at 300 pt is 496 or 585 high,
+    // "Header" at 200 pt 334 or 393.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const double titleHeight = 585.0;
+    const double headerHeight = 393.0;
+#else
+    const double titleHeight = 496.0;
+    const double headerHeight = 334.0;
+#endif
     QCOMPARE(qRound(cover.subTitle()->pos().x() * 1000), 295906);
-    QCOMPARE(cover.subTitle()->pos().y(), 496.0);
-    QCOMPARE(cover.text()->pos(), QPointF(0, 334));
+    QCOMPARE(cover.subTitle()->pos().y(), titleHeight);
+    QCOMPARE(cover.text()->pos(), QPointF(0, headerHeight));
 }
 
 void TestQPosterScene::titleBlockLayout_data()

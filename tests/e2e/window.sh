@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # End-to-end check of the real program in a virtual X server.
 #
-#   window.sh QUILLBAY_BINARY WMCLOSE_BINARY OUTPUT_DIR
+#   window.sh QUILLBAY_BINARY WMCLOSE_BINARY OUTPUT_DIR [FIRST_SIZE]
 #
 # First start with no saved settings: the window is titled exactly "Quillbay",
-# is 922x659, paints the form and the cover preview (a screenshot is saved as
-# OUTPUT_DIR/quillbay-window.png), is resized to 1000x700, is closed the way a
-# window manager closes it, exits with status 0 and leaves its geometry and
-# state in the settings file. Second start with those settings: the window
-# comes back at 1000x700 (screenshot OUTPUT_DIR/quillbay-window-restored.png)
-# and again closes cleanly.
+# is FIRST_SIZE (default 922x659, the form's size), paints the form and the
+# cover preview (a screenshot is saved as OUTPUT_DIR/quillbay-window.png), is
+# resized to 1000x740, is closed the way a window manager closes it, exits
+# with status 0 and leaves its geometry and state in the settings file. Second
+# start with those settings: the window comes back at 1000x740 (screenshot
+# OUTPUT_DIR/quillbay-window-restored.png) and again closes cleanly.
 #
 # Needs xvfb-run, xdotool and ImageMagick (import, identify).
 
@@ -21,12 +21,15 @@ readonly PAINT_TIMEOUT=20
 readonly RESIZE_TIMEOUT=10
 readonly EXIT_TIMEOUT=20
 
-readonly FIRST_SIZE=922x659
+# A build whose form needs more height than the form's own 659 (see
+# tests/e2e/CMakeLists.txt) passes its first size as the fourth argument.
+FIRST_SIZE=922x659
 # Right-hand edge of the editing panel with its margins, in window pixels; the
 # panel keeps this width whatever the window size.
 readonly EDIT_PANEL_RIGHT=330
+# Taller than the first size of every build, so the resize is never refused.
 readonly RESIZED_W=1000
-readonly RESIZED_H=700
+readonly RESIZED_H=740
 
 fail() {
     echo "FAIL: $*" >&2
@@ -218,6 +221,7 @@ inner() {
     APP=$1
     WMCLOSE=$2
     OUTDIR=$3
+    FIRST_SIZE=$4
     trap stop_app EXIT
 
     local conf="$XDG_CONFIG_HOME/Tessaron/Quillbay.conf"
@@ -255,10 +259,12 @@ if [[ "${1:-}" == "--inner" ]]; then
     exit 0
 fi
 
-if (($# != 3)); then
-    echo "usage: $0 QUILLBAY_BINARY WMCLOSE_BINARY OUTPUT_DIR" >&2
+if (($# != 3 && $# != 4)); then
+    echo "usage: $0 QUILLBAY_BINARY WMCLOSE_BINARY OUTPUT_DIR [FIRST_SIZE]" >&2
     exit 2
 fi
+first_size=${4:-$FIRST_SIZE}
+[[ "$first_size" =~ ^[0-9]+x[0-9]+$ ]] || fail "FIRST_SIZE '$first_size' is not WIDTHxHEIGHT"
 
 app=$(realpath -e "$1") || fail "no program at $1"
 wmclose=$(realpath -e "$2") || fail "no wmclose at $2"
@@ -280,4 +286,4 @@ export XDG_RUNTIME_DIR="$tmp/runtime"
 export E2E_TMP="$tmp"
 unset QT_QPA_PLATFORM
 
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inner "$app" "$wmclose" "$outdir"
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inner "$app" "$wmclose" "$outdir" "$first_size"

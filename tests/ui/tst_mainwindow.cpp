@@ -23,6 +23,16 @@ const QStringList ColourButtons{"title_color_button", "subtitle_color_button",
 const QStringList FontButtons{"title_font_button", "subtitle_font_button", "header_font_button",
                               "text_font_button"};
 
+// A first start opens at the form's 922 x 659, unless the form needs more.
+// Qt 6 measures Carlito's lines by its OS/2 Windows ascent and descent,
+// which are taller than the hhea ones that Qt 5 uses, and the form's rows of
+// Calibri text then need a height of 702.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+const QSize FirstStartSize(922, 702);
+#else
+const QSize FirstStartSize(922, 659);
+#endif
+
 // The scene's texts in role order: title, subtitle, header, body.
 QStringList coverTexts(QPosterScene *p_Scene)
 {
@@ -90,6 +100,8 @@ void TestMainWindow::initTestCase()
     QCoreApplication::setOrganizationName("Tessaron");
     QCoreApplication::setApplicationName("Quillbay");
     QVERIFY(QFontDatabase::addApplicationFont(":/fonts/fontawesome-webfont.ttf") >= 0);
+    // The window sizes below are for fonts measured at 96 dpi.
+    QCOMPARE(QFontInfo(QFont("Carlito", 72)).pixelSize(), 96);
 }
 
 void TestMainWindow::init()
@@ -311,7 +323,7 @@ void TestMainWindow::firstStartUsesFormSize()
 {
     MainWindow window;
     showAndWait(window);
-    QCOMPARE(window.size(), QSize(922, 659));
+    QCOMPARE(window.size(), FirstStartSize);
     QVERIFY(!window.isMaximized());
 }
 
@@ -341,7 +353,7 @@ void TestMainWindow::unreadableSettingsArePassedOver()
     }
     MainWindow window;
     showAndWait(window);
-    QCOMPARE(window.size(), QSize(922, 659));
+    QCOMPARE(window.size(), FirstStartSize);
     QVERIFY(!window.isMaximized());
 }
 

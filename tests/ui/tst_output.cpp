@@ -588,7 +588,8 @@ void TestOutput::failedSaveWarnsAndKeepsOldFile_data()
 {
     QTest::addColumn<QString>("button");
     // Where the target goes, with an earlier file of that name in it: a fresh
-    // folder, a read-only or a full file system. Empty: the name is absolute.
+    // folder, a read-only or a full file system, or the test's own folder,
+    // where a folder takes the file's place. Empty: the name is absolute.
     QTest::addColumn<QString>("place");
     QTest::addColumn<QString>("name");
 
@@ -609,6 +610,8 @@ void TestOutput::failedSaveWarnsAndKeepsOldFile_data()
     row("image, no suffix", image, "folder", "x");
     row("image, full disk", image, "full", "x.png");
     row("PDF, full disk", pdf, "full", "x.pdf");
+    row("image, folder in its place", image, "swapped for folder", "existing-folder.png");
+    row("PDF, folder in its place", pdf, "swapped for folder", "existing-folder.pdf");
 }
 
 void TestOutput::failedSaveWarnsAndKeepsOldFile()
@@ -623,6 +626,8 @@ void TestOutput::failedSaveWarnsAndKeepsOldFile()
         if (place == "folder") {
             QVERIFY(QDir(m_Dir.path()).mkdir("folder"));
             fileName = m_Dir.filePath("folder/" + name);
+        } else if (place == "swapped for folder") {
+            fileName = m_Dir.filePath(name);
         } else {
             if (!mount.mount(place == "full" ? "size=64k" : "size=1m"))
                 QSKIP("A small file system cannot be mounted here");
@@ -642,6 +647,9 @@ void TestOutput::failedSaveWarnsAndKeepsOldFile()
     const QImage before = snapshot(scene());
 
     // The file dialog asks first whether to replace a file that is there.
+    // A folder named in the dialog is opened, not returned: a folder reaches
+    // the save only by taking the file's place while the dialog asks.
+    const bool swap = place == "swapped for folder";
     std::optional<ModalAnswer> replace;
     if (QFileInfo::exists(fileName))
         replace.emplace(
@@ -649,7 +657,10 @@ void TestOutput::failedSaveWarnsAndKeepsOldFile()
                 auto *box = qobject_cast<QMessageBox *>(p_Widget);
                 return box && box->text().contains("already exists");
             },
-            [](QWidget *p_Widget) {
+            [swap, fileName](QWidget *p_Widget) {
+                // Checked at the end, with what is found in the folder.
+                if (swap && QFile::remove(fileName) && QDir().mkdir(fileName))
+                    writeAll(fileName + "/inside.txt", KeepMe);
                 qobject_cast<QMessageBox *>(p_Widget)->button(QMessageBox::Yes)->click();
             });
     QString warning;
@@ -670,6 +681,10 @@ void TestOutput::failedSaveWarnsAndKeepsOldFile()
 
     if (place.isEmpty()) {
         QVERIFY(!QFileInfo::exists(fileName));
+    } else if (swap) {
+        QCOMPARE(entries(fileName), QStringList{"inside.txt"});
+        QCOMPARE(readAll(fileName + "/inside.txt"), KeepMe);
+        QCOMPARE(entries(folder), filesBefore);
     } else {
         QCOMPARE(readAll(fileName), KeepMe);
         // No half-written temporary file is left behind either.
@@ -704,10 +719,11 @@ void TestOutput::printsOnRealQueue()
     const QString error = printoutError(printout);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const QSizeF paper = pdfInfo(printout).pageSize;
-    QEXPECT_FAIL("",
-                 "Qt 5.15's print dialog on a CUPS queue replaces the custom 213 x 276 mm page "
-                 "with the queue's default page size when it is accepted",
-                 Continue);
+    QEXPECT_FAIL(
+        "",
+        "Qt's print dialog (5.15 and 6.4) on a CUPS queue replaces the custom 213 x 276 mm page "
+        "with the queue's default page size when it is accepted",
+        Continue);
     QVERIFY2(qAbs(paper.width() - CoverPaperPoints.width()) < 1.0 &&
                  qAbs(paper.height() - CoverPaperPoints.height()) < 1.0,
              qPrintable(QString("printed on %1 x %2 pt").arg(paper.width()).arg(paper.height())));

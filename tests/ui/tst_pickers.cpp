@@ -104,13 +104,30 @@ void click(MainWindow &p_Window, const QString &p_Button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// The font families the font dialog offers.
+QStringList offeredFamilies()
+{
+    QStringList offered;
+    // Qt 6 made the font database's functions static and deprecated its constructor.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    for (const QString &family : QFontDatabase::families())
+        if (!QFontDatabase::isPrivateFamily(family))
+            offered.append(family);
+#else
+    const QFontDatabase database;
+    for (const QString &family : database.families())
+        if (!database.isPrivateFamily(family))
+            offered.append(family);
+#endif
+    return offered;
+}
+
 // A font the dialog offers that is plainly not the one given.
 QFont otherFont(const QFont &p_Current)
 {
     const QString current = QFontInfo(p_Current).family();
-    for (const QString &family : QFontDatabase().families()) {
-        if (family != current && family != p_Current.family() &&
-            !QFontDatabase().isPrivateFamily(family) && family != "FontAwesome")
+    for (const QString &family : offeredFamilies()) {
+        if (family != current && family != p_Current.family() && family != "FontAwesome")
             return QFont(family, 37);
     }
     return QFont();
