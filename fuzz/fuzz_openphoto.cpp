@@ -3,11 +3,10 @@
 // show as the photo or be refused with a reason, and the photo must then be
 // snapped to the page as after a drag.
 
-#include "fuzzinput.h"
+#include "fuzzapplication.h"
 #include "graphicsphotoitem.h"
 #include "qposterscene.h"
 
-#include <QApplication>
 #include <QGraphicsItem>
 #include <QImage>
 #include <QImageReader>
@@ -67,16 +66,7 @@ void openPhotoFile(const QString &p_Path)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    // No display: fuzzing must not depend on one, nor open windows.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    silenceQtMessages();
-    // Qt's own arguments are kept apart from libFuzzer's, which QApplication
-    // would otherwise parse and partly remove.
-    static int argc = 1;
-    static char name[] = "fuzz_openphoto";
-    static char *argv[] = {name, nullptr};
-    static QApplication *application = new QApplication(argc, argv);
-    (void)application;
+    startFuzzApplication();
     return 0;
 }
 

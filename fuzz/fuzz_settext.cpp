@@ -2,10 +2,9 @@
 // every keystroke, and paints the cover as the preview does afterwards. Text
 // pasted into the editor can carry any markup.
 
-#include "fuzzinput.h"
+#include "fuzzapplication.h"
 #include "qposterscene.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -18,16 +17,7 @@ constexpr size_t MaxInputSize = 4096;
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    // No display: fuzzing must not depend on one, nor open windows.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    silenceQtMessages();
-    // Qt's own arguments are kept apart from libFuzzer's, which QApplication
-    // would otherwise parse and partly remove.
-    static int argc = 1;
-    static char name[] = "fuzz_settext";
-    static char *argv[] = {name, nullptr};
-    static QApplication *application = new QApplication(argc, argv);
-    (void)application;
+    startFuzzApplication();
     return 0;
 }
 

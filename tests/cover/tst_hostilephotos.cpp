@@ -1,3 +1,4 @@
+#include "coveritems.h"
 #include "fixturefiles.h"
 #include "graphicsphotoitem.h"
 #include "qposterscene.h"
@@ -29,15 +30,6 @@ enum class Setup
 Q_DECLARE_METATYPE(Setup)
 
 namespace {
-GraphicsPhotoItem *photoOf(QPosterScene *p_Scene)
-{
-    for (QGraphicsItem *item : p_Scene->items()) {
-        if (auto *photo = dynamic_cast<GraphicsPhotoItem *>(item))
-            return photo;
-    }
-    return nullptr;
-}
-
 QByteArray le16(quint16 p_Value)
 {
     QByteArray bytes(2, '\0');

@@ -1,3 +1,4 @@
+#include "coveritems.h"
 #include "graphicsphotoitem.h"
 #include "qposterscene.h"
 
@@ -28,13 +29,6 @@ bool near(QRgb p_Pixel, QRgb p_Expected)
            qAbs(qBlue(p_Pixel) - qBlue(p_Expected)) <= 8;
 }
 
-GraphicsPhotoItem *photoOf(QPosterScene *p_Scene)
-{
-    for (QGraphicsItem *item : p_Scene->items())
-        if (auto *photo = dynamic_cast<GraphicsPhotoItem *>(item))
-            return photo;
-    return nullptr;
-}
 } // namespace
 
 // Photos of today's cameras decode to more memory than some image readers

@@ -1,3 +1,4 @@
+#include "coveritems.h"
 #include "fixturefiles.h"
 #include "graphicsphotoitem.h"
 #include "qposterscene.h"
@@ -18,15 +19,6 @@
 #include <QtEndian>
 
 namespace {
-GraphicsPhotoItem *photoOf(QPosterScene *p_Scene)
-{
-    for (QGraphicsItem *item : p_Scene->items()) {
-        if (auto *photo = dynamic_cast<GraphicsPhotoItem *>(item))
-            return photo;
-    }
-    return nullptr;
-}
-
 // Collects what is written with qDebug() in the default category while it lives.
 class DebugLines
 {

@@ -1,3 +1,4 @@
+#include "coveritems.h"
 #include "mainwindow.h"
 #include "qposterscene.h"
 #include "qposterview.h"
@@ -36,12 +37,8 @@ const QSize FirstStartSize(922, 659);
 // The scene's texts in role order: title, subtitle, header, body.
 QStringList coverTexts(QPosterScene *p_Scene)
 {
-    QList<QGraphicsTextItem *> items;
-    for (QGraphicsItem *item : p_Scene->items(Qt::AscendingOrder))
-        if (auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item))
-            items.append(text);
     QStringList texts;
-    for (QGraphicsTextItem *item : items)
+    for (QGraphicsTextItem *item : textsOf(p_Scene))
         texts.append(item->toPlainText());
     return texts;
 }
@@ -49,15 +46,6 @@ QStringList coverTexts(QPosterScene *p_Scene)
 QPosterScene *sceneOf(MainWindow &p_Window)
 {
     return p_Window.findChild<QPosterView *>()->scene();
-}
-
-QGraphicsTextItem *bodyItem(QPosterScene *p_Scene)
-{
-    QGraphicsTextItem *last = nullptr;
-    for (QGraphicsItem *item : p_Scene->items(Qt::AscendingOrder))
-        if (auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item))
-            last = text;
-    return last;
 }
 
 void showAndWait(QWidget &p_Widget)
@@ -287,7 +275,7 @@ void TestMainWindow::bodyKeystrokeSendsWholeDocument()
     QTest::keyClick(edit, Qt::Key_Z);
 
     QCOMPARE(changes.count(), 1);
-    QGraphicsTextItem *body = bodyItem(sceneOf(window));
+    QGraphicsTextItem *body = textsOf(sceneOf(window)).last();
     QCOMPARE(body->toPlainText(), QStringLiteral("A lot of text\nwith line breaks.z"));
     QCOMPARE(body->document()->blockCount(), 2);
 }

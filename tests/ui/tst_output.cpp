@@ -1,4 +1,5 @@
 #include "coverexport.h"
+#include "coveritems.h"
 #include "mainwindow.h"
 #include "modaldialog.h"
 #include "qposterscene.h"
@@ -509,10 +510,7 @@ void TestOutput::imageKeepsWhitePaperAndBlendsTranslucentText()
 
     // Where the letters cover the white page fully, the colour shows through at
     // its own opacity: 100 of 255 red over white.
-    QGraphicsTextItem *title = nullptr;
-    for (QGraphicsItem *item : scene()->items(Qt::AscendingOrder))
-        if ((title = qgraphicsitem_cast<QGraphicsTextItem *>(item)))
-            break;
+    QGraphicsTextItem *title = textsOf(scene()).first();
     QVERIFY(title && title->toPlainText() == "MMM");
     const QRect letters = title->sceneBoundingRect().toRect() & image.rect();
     int strongest = 255;

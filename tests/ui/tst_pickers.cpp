@@ -1,3 +1,5 @@
+#include "coveritems.h"
+#include "graphicsphotoitem.h"
 #include "mainwindow.h"
 #include "modaldialog.h"
 #include "qposterscene.h"
@@ -7,7 +9,6 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
-#include <QGraphicsPixmapItem>
 #include <QGraphicsTextItem>
 #include <QMessageBox>
 #include <QPainter>
@@ -31,24 +32,6 @@ const QStringList RoleNames{"title", "subtitle", "header", "text"};
 QPosterScene *sceneOf(MainWindow &p_Window)
 {
     return p_Window.findChild<QPosterView *>()->scene();
-}
-
-// The scene's text items in role order: title, subtitle, header, body.
-QList<QGraphicsTextItem *> textItems(QPosterScene *p_Scene)
-{
-    QList<QGraphicsTextItem *> items;
-    for (QGraphicsItem *item : p_Scene->items(Qt::AscendingOrder))
-        if (auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item))
-            items.append(text);
-    return items;
-}
-
-QGraphicsPixmapItem *photoItem(QPosterScene *p_Scene)
-{
-    for (QGraphicsItem *item : p_Scene->items())
-        if (auto *photo = qgraphicsitem_cast<QGraphicsPixmapItem *>(item))
-            return photo;
-    return nullptr;
 }
 
 QList<QFont> fontsOf(QPosterScene *p_Scene)
@@ -86,7 +69,7 @@ int styleLine(int p_Role, bool p_Font)
 QList<QRectF> textPlaces(QPosterScene *p_Scene)
 {
     QList<QRectF> places;
-    for (QGraphicsTextItem *item : textItems(p_Scene))
+    for (QGraphicsTextItem *item : textsOf(p_Scene))
         places << item->sceneBoundingRect();
     return places;
 }
@@ -371,7 +354,7 @@ void TestPickers::translucentColourBlendsWithPage()
 
     QTransform sceneToImage;
     const QImage image = renderCover(scene, &sceneToImage);
-    const QRect titleArea = sceneToImage.mapRect(textItems(scene)[Title]->sceneBoundingRect())
+    const QRect titleArea = sceneToImage.mapRect(textsOf(scene)[Title]->sceneBoundingRect())
                                 .toAlignedRect()
                                 .intersected(image.rect());
     QVERIFY(!titleArea.isEmpty());
@@ -416,7 +399,7 @@ void TestPickers::photoChooserOffersImagesAndAllFiles()
     QCOMPARE(filters,
              (QStringList{"Images (*.jpg *.jpeg *.png *.tif *.tiff *.bmp)", "All Files (*.*)"}));
     QCOMPARE(mode, QFileDialog::ExistingFile);
-    QVERIFY(photoItem(scene)->pixmap().isNull());
+    QVERIFY(photoOf(scene)->pixmap().isNull());
     QCOMPARE(refused.count(), 0);
 }
 
@@ -435,7 +418,7 @@ void TestPickers::chosenImageBecomesThePhoto()
     click(window, "add_image_button");
     QVERIFY(answer.answered());
 
-    QCOMPARE(photoItem(scene)->pixmap().size(), QSize(40, 30));
+    QCOMPARE(photoOf(scene)->pixmap().size(), QSize(40, 30));
 }
 
 void TestPickers::cancelledPhotoChooserKeepsPhoto()
@@ -449,7 +432,7 @@ void TestPickers::cancelledPhotoChooserKeepsPhoto()
     showAndWait(window);
     QPosterScene *scene = sceneOf(window);
     scene->openPhoto(current);
-    QGraphicsPixmapItem *photo = photoItem(scene);
+    GraphicsPhotoItem *photo = photoOf(scene);
     const qint64 shown = photo->pixmap().cacheKey();
     const QRectF place = photo->sceneBoundingRect();
 
@@ -481,7 +464,7 @@ void TestPickers::nonImageFileIsHandedOnAndWarned()
     showAndWait(window);
     QPosterScene *scene = sceneOf(window);
     scene->openPhoto(current);
-    QGraphicsPixmapItem *photo = photoItem(scene);
+    GraphicsPhotoItem *photo = photoOf(scene);
     const qint64 shown = photo->pixmap().cacheKey();
     QSignalSpy refused(scene, &QPosterScene::photoNotOpened);
 
