@@ -83,5 +83,7 @@ void QPosterView::dropEvent(QDropEvent *event)
         return;
     }
     event->acceptProposedAction();
-    m_Scene->openPhoto(fileName);
+    // After the drop has returned: a warning box must not hold up the program
+    // the file was dragged from.
+    QMetaObject::invokeMethod(m_Scene, "openPhoto", Qt::QueuedConnection, Q_ARG(QString, fileName));
 }
