@@ -153,15 +153,15 @@ void TextFieldHistory::showContextMenu(QWidget *p_Widget, QPoint p_GlobalPos)
         menu.reset(edit->createStandardContextMenu());
     else
         menu.reset(static_cast<QPlainTextEdit *>(p_Widget)->createStandardContextMenu());
-    for (QAction *action : menu->actions()) {
-        const bool undo = action->objectName() == QLatin1String("edit-undo");
-        const bool redo = action->objectName() == QLatin1String("edit-redo");
-        if (!undo && !redo)
-            continue;
-        action->disconnect();
-        action->setEnabled(undo ? m_History->canUndo() : m_History->canRedo());
-        connect(action, &QAction::triggered, m_History,
-                undo ? &QUndoStack::undo : &QUndoStack::redo);
+    // An editable field's menu starts with its undo and redo entries.
+    const QList<QAction *> entries = menu->actions();
+    if (entries.size() >= 2) {
+        for (QAction *entry : entries.mid(0, 2))
+            entry->disconnect();
+        entries[0]->setEnabled(m_History->canUndo());
+        entries[1]->setEnabled(m_History->canRedo());
+        connect(entries[0], &QAction::triggered, m_History, &QUndoStack::undo);
+        connect(entries[1], &QAction::triggered, m_History, &QUndoStack::redo);
     }
     menu->exec(p_GlobalPos);
 }
