@@ -12,6 +12,7 @@ run_packages=(
 test_packages=(
     "${run_packages[@]}"
     xvfb xauth xdotool libx11-dev  # the real program under a virtual display
+    openbox x11-utils              # a real window manager there, and xprop to see it start
     imagemagick poppler-utils      # reading screenshots, images and PDFs
     libimage-exiftool-perl         # photo orientation fixtures
     cups printer-driver-cups-pdf   # a real print queue that writes PDF
