@@ -35,6 +35,8 @@ private slots:
     void selectFont();
     void photoNotOpened(QString p_FileName, QString p_Reason);
     void showCoverMenu(QPoint p_Pos);
+    void pastePhoto();
+    void updatePhotoCommands();
 
 private:
     void createCommands();
@@ -48,6 +50,7 @@ private:
     // The preview's context menu: the commands that have no button on the form.
     QMenu *m_CoverMenu = nullptr;
     QAction *m_RemovePhotoAction = nullptr;
+    QAction *m_PastePhotoAction = nullptr;
     // Only the first show fills in the samples; a later one (restoring a
     // minimised window) must leave the user's texts alone.
     bool m_SamplesDue = true;

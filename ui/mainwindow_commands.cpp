@@ -1,10 +1,16 @@
 #include "mainwindow.h"
 
+#include "photomimedata.h"
 #include "qposterscene.h"
 #include "qposterview.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
+#include <QMimeData>
 #include <QUndoStack>
 
 namespace {
@@ -12,6 +18,14 @@ namespace {
 const QChar UndoGlyph(0xF0E2);
 const QChar RedoGlyph(0xF01E);
 const QChar RemoveGlyph(0xF1F8);
+const QChar PasteGlyph(0xF0EA);
+
+// What the clipboard holds that can become the photo.
+bool clipboardHasPhoto()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    return data && (data->hasImage() || !imageFileIn(data).isEmpty());
+}
 
 QAction *command(QWidget *p_Owner, const QString &p_Text, const QList<QKeySequence> &p_Keys,
                  Qt::ShortcutContext p_Context = Qt::WindowShortcut)
@@ -43,6 +57,11 @@ void MainWindow::createCommands()
     connect(command(this, tr("Quit"), QKeySequence::keyBindings(QKeySequence::Quit)),
             SIGNAL(triggered()), this, SLOT(close()));
 
+    // In a text field the same key pastes text: the field claims it first.
+    m_PastePhotoAction = command(this, tr("%1 Paste Photo").arg(PasteGlyph),
+                                 QKeySequence::keyBindings(QKeySequence::Paste));
+    connect(m_PastePhotoAction, SIGNAL(triggered()), this, SLOT(pastePhoto()));
+
     // Keys that act on the photo only while the preview has the focus.
     m_RemovePhotoAction =
         command(m_View, tr("%1 Remove Photo").arg(RemoveGlyph),
@@ -64,13 +83,45 @@ void MainWindow::createCommands()
     m_CoverMenu->addAction(undo);
     m_CoverMenu->addAction(redo);
     m_CoverMenu->addSeparator();
+    m_CoverMenu->addAction(m_PastePhotoAction);
     m_CoverMenu->addAction(m_RemovePhotoAction);
+    // Disabled commands take no keys either, so their state follows what they act on.
+    connect(history, SIGNAL(indexChanged(int)), this, SLOT(updatePhotoCommands()));
+    connect(QGuiApplication::clipboard(), SIGNAL(dataChanged()), this, SLOT(updatePhotoCommands()));
+    updatePhotoCommands();
+
     m_View->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_View, SIGNAL(customContextMenuRequested(QPoint)), this, SLOT(showCoverMenu(QPoint)));
 }
 
-void MainWindow::showCoverMenu(QPoint p_Pos)
+void MainWindow::updatePhotoCommands()
 {
     m_RemovePhotoAction->setEnabled(!m_View->scene()->photoState().bytes.isEmpty());
+    m_PastePhotoAction->setEnabled(clipboardHasPhoto());
+}
+
+void MainWindow::showCoverMenu(QPoint p_Pos)
+{
     m_CoverMenu->popup(m_View->viewport()->mapToGlobal(p_Pos));
+}
+
+// A copied image file opens as the chooser opens it, keeping its own bytes;
+// an image with no file behind it (a browser's, a screenshot) is kept as PNG.
+void MainWindow::pastePhoto()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (!data)
+        return;
+    const QString fileName = imageFileIn(data);
+    if (!fileName.isEmpty()) {
+        m_View->scene()->openPhoto(fileName);
+        return;
+    }
+    if (!data->hasImage())
+        return;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    qvariant_cast<QImage>(data->imageData()).save(&buffer, "PNG");
+    m_View->scene()->openPhotoData(png, tr("Pasted image"));
 }

@@ -232,12 +232,12 @@ void TestHistory::everyStepUndoesAndRedoes()
     const QStringList fieldsAfter = fieldTexts(*m_Window);
     QVERIFY(after != before);
 
-    QTest::keySequence(m_Window.get(), QKeySequence::Undo);
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::Undo);
     QCOMPARE(history->index(), start);
     QVERIFY(coverImage(m_Scene) == before);
     QCOMPARE(fieldTexts(*m_Window), fieldsBefore);
 
-    QTest::keySequence(m_Window.get(), QKeySequence::Redo);
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::Redo);
     QCOMPARE(history->index(), start + 1);
     QVERIFY(coverImage(m_Scene) == after);
     QCOMPARE(fieldTexts(*m_Window), fieldsAfter);
@@ -293,10 +293,13 @@ void TestHistory::keysWorkWhereverTheFocusIs()
     QWidget *target = focus.isEmpty() ? m_View : m_Window->findChild<QWidget *>(focus);
     target->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), target);
-    QTest::keySequence(m_Window.get(), QKeySequence::Undo);
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::Undo);
     QCOMPARE(title->text(), QStringLiteral("Sample Title"));
     QCOMPARE(coverTexts(m_Scene).first(), QStringLiteral("Sample Title"));
-    QTest::keySequence(m_Window.get(), QKeySequence::Redo);
+    // The cover's history went back; no field undid on its own and made a step of it.
+    QCOMPARE(m_Scene->history()->index(), 0);
+    QCOMPARE(m_Scene->history()->count(), 1);
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::Redo);
     QCOMPARE(title->text(), QStringLiteral("Sample TitleX"));
     QCOMPARE(coverTexts(m_Scene).first(), QStringLiteral("Sample TitleX"));
 }
