@@ -8,6 +8,7 @@ run_packages=(
     qtbase5-dev qtbase5-dev-tools
     qt5-image-formats-plugins   # TIFF, WebP and friends for photos
     fonts-crosextra-carlito     # metric twin of the cover font Calibri
+    libzip-dev pkg-config       # cover files are ZIP containers
 )
 test_packages=(
     "${run_packages[@]}"
