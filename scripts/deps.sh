@@ -30,6 +30,8 @@ package_packages=(
     "${test_packages[@]}"
     dpkg-dev                       # dpkg-shlibdeps, for the package's dependencies
     desktop-file-utils appstream   # validators of the desktop entry and metainfo
+    shared-mime-info xdg-utils     # the cover file type, as file managers see it
+    libfile-mimeinfo-perl          # lets xdg-mime ask shared-mime-info, not libmagic
 )
 bench_packages=(
     "${run_packages[@]}"
