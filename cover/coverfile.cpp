@@ -14,6 +14,7 @@
 
 #include <zip.h>
 
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -179,56 +180,134 @@ bool addEntry(zip_t *p_Archive, const char *p_Name, const QByteArray &p_Bytes, z
     return zip_set_file_compression(p_Archive, zip_uint64_t(index), p_Method, 0) == 0;
 }
 
-// The whole container in memory: libzip writes it into a buffer, which then
-// goes to disk through QSaveFile in one piece.
-QString zipCover(const QByteArray &p_Description, const QString &p_PhotoEntry,
-                 const QByteArray &p_Photo, QByteArray &p_Container)
+// libzip writes the container straight into the QSaveFile: a source whose
+// writing commands go to the file, and which has nothing to read, so that
+// the archive starts empty. libzip wants the reading commands announced
+// all the same, before it takes a source for writable.
+// libzip hands over its data in pieces of a few kilobytes; gathered into
+// larger writes, a camera photo goes to disk in a handful of system calls.
+class SaveTarget
 {
+public:
+    explicit SaveTarget(QSaveFile &p_File) : m_File(p_File) { zip_error_init(&m_Error); }
+    ~SaveTarget() { zip_error_fini(&m_Error); }
+    SaveTarget(const SaveTarget &) = delete;
+    SaveTarget &operator=(const SaveTarget &) = delete;
+
+    static zip_int64_t command(void *p_Target, void *p_Data, zip_uint64_t p_Length,
+                               zip_source_cmd_t p_Command)
+    {
+        return static_cast<SaveTarget *>(p_Target)->run(p_Data, p_Length, p_Command);
+    }
+
+private:
+    static constexpr int GatherBytes = 1024 * 1024;
+
+    zip_int64_t run(void *p_Data, zip_uint64_t p_Length, zip_source_cmd_t p_Command)
+    {
+        switch (p_Command) {
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(
+                ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL,
+                ZIP_SOURCE_SUPPORTS, ZIP_SOURCE_BEGIN_WRITE, ZIP_SOURCE_COMMIT_WRITE,
+                ZIP_SOURCE_ROLLBACK_WRITE, ZIP_SOURCE_WRITE, ZIP_SOURCE_SEEK_WRITE,
+                ZIP_SOURCE_TELL_WRITE, ZIP_SOURCE_REMOVE, -1);
+        case ZIP_SOURCE_STAT:
+            // What libzip takes for a file that does not exist yet.
+            zip_error_set(&m_Error, ZIP_ER_READ, ENOENT);
+            return -1;
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&m_Error, p_Data, p_Length);
+        case ZIP_SOURCE_BEGIN_WRITE:
+            m_Gathered.reserve(GatherBytes);
+            return 0;
+        case ZIP_SOURCE_WRITE:
+            if (m_Gathered.size() + qint64(p_Length) > GatherBytes && !flush())
+                return -1;
+            m_Gathered.append(static_cast<const char *>(p_Data), int(p_Length));
+            return zip_int64_t(p_Length);
+        case ZIP_SOURCE_TELL_WRITE:
+            return m_File.pos() + m_Gathered.size();
+        case ZIP_SOURCE_SEEK_WRITE: {
+            // libzip goes back to complete each local header once its data is written.
+            if (!flush())
+                return -1;
+            const zip_int64_t offset = zip_source_seek_compute_offset(zip_uint64_t(m_File.pos()),
+                                                                      zip_uint64_t(m_File.size()),
+                                                                      p_Data, p_Length, &m_Error);
+            if (offset < 0)
+                return -1;
+            if (!m_File.seek(offset)) {
+                zip_error_set(&m_Error, ZIP_ER_SEEK, 0);
+                return -1;
+            }
+            return 0;
+        }
+        case ZIP_SOURCE_COMMIT_WRITE:
+            return flush() ? 0 : -1;
+        // The QSaveFile commits, or cancels, once libzip is done.
+        case ZIP_SOURCE_ROLLBACK_WRITE:
+            m_Gathered.clear();
+            return 0;
+        case ZIP_SOURCE_REMOVE:
+        case ZIP_SOURCE_CLOSE:
+        case ZIP_SOURCE_FREE:
+            return 0;
+        default:
+            zip_error_set(&m_Error, ZIP_ER_OPNOTSUPP, 0);
+            return -1;
+        }
+    }
+
+    bool flush()
+    {
+        const bool written = m_File.write(m_Gathered) == m_Gathered.size();
+        m_Gathered.resize(0);
+        if (!written)
+            zip_error_set(&m_Error, ZIP_ER_WRITE, 0);
+        return written;
+    }
+
+    QSaveFile &m_File;
+    QByteArray m_Gathered;
+    zip_error_t m_Error;
+};
+
+// Writes the container into p_File, an open QSaveFile; the reason in words
+// if it could not.
+QString zipCover(QSaveFile &p_File, const QByteArray &p_Description, const QString &p_PhotoEntry,
+                 const QByteArray &p_Photo)
+{
+    SaveTarget target(p_File);
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t *target = zip_source_buffer_create(nullptr, 0, 0, &error);
-    ZipArchive archive(target ? zip_open_from_source(target, ZIP_CREATE | ZIP_TRUNCATE, &error)
+    zip_source_t *source = zip_source_function_create(&SaveTarget::command, &target, &error);
+    ZipArchive archive(source ? zip_open_from_source(source, ZIP_CREATE | ZIP_TRUNCATE, &error)
                               : nullptr);
+    QString reason;
     if (!archive) {
-        const QString reason = zipErrorText(&error);
-        zip_source_free(target);
-        zip_error_fini(&error);
-        return tr("Quillbay could not assemble the cover (%1).").arg(reason);
+        reason = zipErrorText(&error);
+        zip_source_free(source);
+    } else {
+        // The bytes handed to libzip are read when it closes the archive.
+        const QByteArray mimeType = CoverMimeType.toLatin1();
+        const QByteArray photoEntry = p_PhotoEntry.toUtf8();
+        const bool added =
+            addEntry(archive.get(), MimetypeEntry, mimeType, ZIP_CM_STORE) &&
+            addEntry(archive.get(), DescriptionEntry, p_Description, ZIP_CM_DEFLATE) &&
+            // Camera JPEGs do not shrink; storing them keeps the bytes and the time.
+            (p_Photo.isEmpty() ||
+             addEntry(archive.get(), photoEntry.constData(), p_Photo, ZIP_CM_STORE));
+        if (added && zip_close(archive.get()) == 0)
+            (void)archive.release();
+        else if (p_File.error() != QFileDevice::NoError)
+            reason = p_File.errorString();
+        else
+            reason = QString::fromLocal8Bit(zip_strerror(archive.get()));
     }
     zip_error_fini(&error);
-    // The buffer must outlive the archive, which writes into it when closed.
-    zip_source_keep(target);
-    const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> keptTarget(target,
-                                                                               &zip_source_free);
-
-    const QByteArray mimeType = CoverMimeType.toLatin1();
-    const QByteArray photoEntry = p_PhotoEntry.toUtf8();
-    const bool added = addEntry(archive.get(), MimetypeEntry, mimeType, ZIP_CM_STORE) &&
-                       addEntry(archive.get(), DescriptionEntry, p_Description, ZIP_CM_DEFLATE) &&
-                       // Camera JPEGs do not shrink; storing them keeps the bytes and the time.
-                       (p_Photo.isEmpty() ||
-                        addEntry(archive.get(), photoEntry.constData(), p_Photo, ZIP_CM_STORE));
-    if (!added || zip_close(archive.get()) != 0)
-        return tr("Quillbay could not assemble the cover (%1).")
-            .arg(QString::fromLocal8Bit(zip_strerror(archive.get())));
-    (void)archive.release();
-
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_source_open(target) != 0)
-        return tr("Quillbay could not assemble the cover (%1).")
-            .arg(zipErrorText(zip_source_error(target)));
-    if (zip_source_stat(target, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
-        stat.size > zip_uint64_t(MaxCoverFileBytes)) {
-        zip_source_close(target);
-        return tr("Quillbay could not assemble the cover.");
-    }
-    p_Container.resize(int(stat.size));
-    const zip_int64_t read = zip_source_read(target, p_Container.data(), stat.size);
-    zip_source_close(target);
-    if (read != zip_int64_t(stat.size))
-        return tr("Quillbay could not assemble the cover.");
-    return {};
+    return reason;
 }
 } // namespace
 
@@ -244,17 +323,12 @@ QString writeCoverFile(const QString &p_FileName, const CoverState &p_State)
 
     const QString photoEntry =
         p_State.photo.bytes.isEmpty() ? QString() : photoEntryName(p_State.photo.bytes);
-    QByteArray container;
-    const QString zipError =
-        zipCover(coverDescription(p_State, photoEntry), photoEntry, p_State.photo.bytes, container);
-    if (!zipError.isEmpty())
-        return zipError;
-
     QSaveFile file(p_FileName);
     if (!file.open(QIODevice::WriteOnly))
         return tr("It cannot be created: %1.").arg(file.errorString());
-    if (file.write(container) != container.size()) {
-        const QString reason = file.errorString();
+    const QString reason =
+        zipCover(file, coverDescription(p_State, photoEntry), photoEntry, p_State.photo.bytes);
+    if (!reason.isEmpty()) {
         file.cancelWriting();
         return tr("It could not be written: %1.").arg(reason);
     }
