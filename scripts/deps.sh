@@ -8,6 +8,7 @@ run_packages=(
     qtbase5-dev qtbase5-dev-tools
     qt5-image-formats-plugins   # TIFF, WebP and friends for photos
     fonts-crosextra-carlito     # metric twin of the cover font Calibri
+    libzip-dev pkg-config       # cover files are ZIP containers
 )
 test_packages=(
     "${run_packages[@]}"
@@ -30,6 +31,8 @@ package_packages=(
     "${test_packages[@]}"
     dpkg-dev                       # dpkg-shlibdeps, for the package's dependencies
     desktop-file-utils appstream   # validators of the desktop entry and metainfo
+    shared-mime-info xdg-utils     # the cover file type, as file managers see it
+    libfile-mimeinfo-perl          # lets xdg-mime ask shared-mime-info, not libmagic
 )
 bench_packages=(
     "${run_packages[@]}"
