@@ -1,14 +1,25 @@
 #include "qposterview.h"
 
+#include "coverfile.h"
 #include "photomimedata.h"
 #include "qposterscene.h"
 
 #include <QDropEvent>
 #include <QMimeData>
+#include <QTimer>
 
 namespace {
 // Pixels of background left around the page in the fitted dimension.
 constexpr double Margin = 10.0;
+
+// A dragged file that the preview takes: a photo or a cover file.
+QString droppedFile(const QMimeData *p_Data)
+{
+    const QString fileName = localFileIn(p_Data);
+    if (!fileName.isEmpty() && (looksLikeCoverFile(fileName) || !imageFileIn(p_Data).isEmpty()))
+        return fileName;
+    return QString();
+}
 } // namespace
 
 QPosterView::QPosterView(QWidget *parent) : QGraphicsView(parent), m_Scene(new QPosterScene(this))
@@ -49,7 +60,7 @@ void QPosterView::resizeEvent(QResizeEvent *event)
 
 void QPosterView::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (imageFileIn(event->mimeData()).isEmpty())
+    if (droppedFile(event->mimeData()).isEmpty())
         event->ignore();
     else
         event->acceptProposedAction();
@@ -63,7 +74,7 @@ void QPosterView::dragMoveEvent(QDragMoveEvent *event)
 
 void QPosterView::dropEvent(QDropEvent *event)
 {
-    const QString fileName = imageFileIn(event->mimeData());
+    const QString fileName = droppedFile(event->mimeData());
     if (fileName.isEmpty()) {
         event->ignore();
         return;
