@@ -66,7 +66,7 @@ void QPosterView::dragEnterEvent(QDragEnterEvent *event)
         event->acceptProposedAction();
 }
 
-// Moves only follow an accepted enter, so the drag is already known to be a photo.
+// Moves only follow an accepted enter, so the drag is already known to be wanted.
 void QPosterView::dragMoveEvent(QDragMoveEvent *event)
 {
     event->acceptProposedAction();
@@ -80,7 +80,12 @@ void QPosterView::dropEvent(QDropEvent *event)
         return;
     }
     event->acceptProposedAction();
-    // After the drop has returned: a warning box must not hold up the program
-    // the file was dragged from.
-    QMetaObject::invokeMethod(m_Scene, "openPhoto", Qt::QueuedConnection, Q_ARG(QString, fileName));
+    // After the drop has returned: a question or a warning must not hold up
+    // the program the file was dragged from.
+    QTimer::singleShot(0, this, [this, fileName] {
+        if (looksLikeCoverFile(fileName))
+            emit coverDropped(fileName);
+        else
+            m_Scene->openPhoto(fileName);
+    });
 }
