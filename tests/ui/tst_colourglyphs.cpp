@@ -18,8 +18,9 @@
 #include <memory>
 
 namespace {
-// Colour emoji as the emoji font draws them: a family made of four code points
-// joined into one glyph, a skin-tone modifier, and three single ones.
+// Colour emoji as the emoji font draws them: a family of three people joined
+// by zero-width joiners into one glyph, a hand with a skin-tone modifier, and
+// three single ones.
 const QString Globe = QString::fromUtf8("\xF0\x9F\x8C\x8D");
 const QString Newspaper = QString::fromUtf8("\xF0\x9F\x93\xB0");
 const QString Sparkles = QString::fromUtf8("\xE2\x9C\xA8");
@@ -190,9 +191,11 @@ void TestColourGlyphs::outputsLeaveTheFontsAndTheSceneAlone()
     const QImage preview = previewOf(m_View.get());
     QStringList layouts;
     QList<QTextDocument *> documents;
+    QList<QObject *> owners;
     for (QGraphicsTextItem *text : textsOf(scene())) {
         layouts << layoutOf(text);
         documents << text->document();
+        owners << text->document()->parent();
     }
 
     const QString firstPng = exportImage("first.png");
@@ -207,6 +210,7 @@ void TestColourGlyphs::outputsLeaveTheFontsAndTheSceneAlone()
     for (int i = 0; i < documents.size(); ++i) {
         QGraphicsTextItem *text = textsOf(scene()).at(i);
         QCOMPARE(text->document(), documents.at(i));
+        QCOMPARE(text->document()->parent(), owners.at(i));
         QCOMPARE(layoutOf(text), layouts.at(i));
     }
     QCOMPARE(previewOf(m_View.get()), preview);
