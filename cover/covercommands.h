@@ -10,15 +10,6 @@
 class QGraphicsItem;
 class QPosterScene;
 
-// Ids that let consecutive steps of one kind merge into one.
-enum class CoverCommandId
-{
-    TitleText = 1,
-    SubTitleText,
-    HeaderText,
-    BodyText,
-};
-
 // A step that is undone and redone by two calls, for changes the scene's own
 // setters already make completely (a colour, a font).
 class CallCommand : public QUndoCommand

@@ -1,18 +1,20 @@
 #include "texthistory.h"
 
-#include "covercommands.h"
-
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QUndoCommand>
 #include <QUndoStack>
 
 #include <memory>
 
 namespace {
+// Steps of typing in the same field share an id, so that they merge.
+constexpr int FirstTypingId = 1;
+
 // One run of typing in one field; the next keystroke in the same field
 // extends it instead of making a step of its own.
 class TypingCommand : public QUndoCommand
@@ -24,7 +26,7 @@ public:
           m_After(p_After)
     {
     }
-    int id() const override { return int(CoverCommandId::TitleText) + m_Field; }
+    int id() const override { return FirstTypingId + m_Field; }
     bool mergeWith(const QUndoCommand *p_Other) override
     {
         m_After = static_cast<const TypingCommand *>(p_Other)->m_After;
