@@ -1,5 +1,6 @@
 #include "coveritems.h"
 #include "mainwindow.h"
+#include "ownsettings.h"
 #include "qposterscene.h"
 #include "qposterview.h"
 #include "ui_mainwindow.h"
@@ -12,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -80,13 +80,14 @@ private slots:
     void firstStartUsesFormSize();
     void maximisedStateSurvivesRestart();
     void unreadableSettingsArePassedOver();
+
+private:
+    OwnSettings m_Settings;
 };
 
 void TestMainWindow::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName("Tessaron");
-    QCoreApplication::setApplicationName("Quillbay");
+    QVERIFY(m_Settings.isValid());
     QVERIFY(QFontDatabase::addApplicationFont(":/fonts/fontawesome-webfont.ttf") >= 0);
     // The window sizes below are for fonts measured at 96 dpi.
     QCOMPARE(QFontInfo(QFont("Carlito", 72)).pixelSize(), 96);

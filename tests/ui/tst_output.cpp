@@ -2,13 +2,14 @@
 #include "coveritems.h"
 #include "mainwindow.h"
 #include "modaldialog.h"
+#include "ownsettings.h"
 #include "qposterscene.h"
 #include "qposterview.h"
+#include "unavailable.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QGraphicsTextItem>
@@ -23,7 +24,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -38,6 +38,8 @@ const QSize ImageSize(2513, 3263);
 const QSizeF CoverPaperPoints(213.0 / 25.4 * 72.0, 276.0 / 25.4 * 72.0);
 // The margins the PDF keeps around its printable area, in points.
 constexpr double PdfMargin = 10.0;
+// Within the test function's own time limit, so that a failure says why.
+constexpr int PrintTimeoutMs = 45000;
 const QByteArray KeepMe("an earlier file that a failed save must not touch\n");
 
 struct ToolResult
@@ -289,10 +291,11 @@ private:
     void saveThroughWindow(const char *p_Button, const QString &p_FileName);
     void clickAndChoose(const char *p_Button, const QString &p_FileName);
     QStringList printedFiles() const;
-    QString newPrintout(const QStringList &p_Before);
+    QStringList newPrintouts(const QStringList &p_Before);
     QString printoutError(const QString &p_Printout);
     bool hasQueue() const;
 
+    OwnSettings m_Settings;
     QTemporaryDir m_Dir;
     QString m_PhotoFileName;
     std::unique_ptr<MainWindow> m_Window;
@@ -304,9 +307,7 @@ private:
 
 void TestOutput::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName("Tessaron");
-    QCoreApplication::setApplicationName("Quillbay");
+    QVERIFY(m_Settings.isValid());
     QVERIFY(m_Dir.isValid());
     // The file dialogs open in the working folder: a stray file lands here.
     QVERIFY(QDir::setCurrent(m_Dir.path()));
@@ -373,27 +374,20 @@ QStringList TestOutput::printedFiles() const
     return QDir(m_PrintDir).entryList({"*.pdf"}, QDir::Files, QDir::Name);
 }
 
-// Waits until the queue has finished every job and one new PDF has appeared;
-// within the test function's own time limit, so that the failure says why.
-QString TestOutput::newPrintout(const QStringList &p_Before)
+// The PDFs that the queue has added since p_Before, once it has finished
+// every job; empty before then. They are removed after the test.
+QStringList TestOutput::newPrintouts(const QStringList &p_Before)
 {
-    constexpr int TimeoutMs = 45000;
+    if (!printJobs(m_Printer, "not-completed").isEmpty())
+        return {};
     QStringList added;
-    const auto done = [&]() {
-        if (!printJobs(m_Printer, "not-completed").isEmpty())
-            return false;
-        added = printedFiles();
-        for (const QString &name : p_Before)
-            added.removeAll(name);
-        return !added.isEmpty();
-    };
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && !clock.hasExpired(TimeoutMs))
-        QTest::qWait(100);
-    for (const QString &name : added)
-        m_Printouts.append(QDir(m_PrintDir).filePath(name));
-    return added.size() == 1 ? m_Printouts.last() : QString();
+    for (const QString &name : printedFiles())
+        if (!p_Before.contains(name))
+            added.append(QDir(m_PrintDir).filePath(name));
+    for (const QString &printout : qAsConst(added))
+        if (!m_Printouts.contains(printout))
+            m_Printouts.append(printout);
+    return added;
 }
 
 void TestOutput::pdfIsOneCoverPage_data()
@@ -576,7 +570,7 @@ void TestOutput::cancelWritesAndPrintsNothing()
     QVERIFY(!QApplication::activeModalWidget());
     if (button == "print_button") {
         if (!queue)
-            QSKIP("No print queue (QUILLBAY_PRINTER); only the cover was checked");
+            SKIP_UNAVAILABLE("No print queue (QUILLBAY_PRINTER); only the cover was checked");
         QCOMPARE(printJobs(m_Printer), jobsBefore);
         QCOMPARE(printedFiles(), printedBefore);
     }
@@ -628,7 +622,7 @@ void TestOutput::failedSaveWarnsAndKeepsOldFile()
             fileName = m_Dir.filePath(name);
         } else {
             if (!mount.mount(place == "full" ? "size=64k" : "size=1m"))
-                QSKIP("A small file system cannot be mounted here");
+                SKIP_UNAVAILABLE("A small file system cannot be mounted here");
             fileName = QDir(mount.path()).filePath(name);
         }
         QVERIFY(writeAll(fileName, KeepMe));
@@ -695,7 +689,8 @@ void TestOutput::failedSaveWarnsAndKeepsOldFile()
 void TestOutput::printsOnRealQueue()
 {
     if (!hasQueue())
-        QSKIP("No print queue: set QUILLBAY_PRINTER and QUILLBAY_PRINT_DIR (scripts/cups.sh)");
+        SKIP_UNAVAILABLE(
+            "No print queue: set QUILLBAY_PRINTER and QUILLBAY_PRINT_DIR (scripts/cups.sh)");
     QVERIFY(newWindow());
     scene()->openPhoto(m_PhotoFileName);
     const QImage before = snapshot(scene());
@@ -712,8 +707,11 @@ void TestOutput::printsOnRealQueue()
     QCOMPARE(paperAtOpen, QSizeF(213, 276));
     QCOMPARE(snapshot(scene()), before);
 
-    const QString printout = newPrintout(printedBefore);
-    QVERIFY2(!printout.isEmpty(), "not one new PDF from the print queue");
+    QStringList printouts;
+    QTRY_VERIFY2_WITH_TIMEOUT(!(printouts = newPrintouts(printedBefore)).isEmpty(),
+                              "no new PDF from the print queue", PrintTimeoutMs);
+    QCOMPARE(printouts.size(), 1);
+    const QString printout = printouts.first();
     const QString error = printoutError(printout);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const QSizeF paper = pdfInfo(printout).pageSize;
@@ -731,7 +729,8 @@ void TestOutput::printsOnRealQueue()
 void TestOutput::everyPrintStartsFromCoverPaper()
 {
     if (!hasQueue())
-        QSKIP("No print queue: set QUILLBAY_PRINTER and QUILLBAY_PRINT_DIR (scripts/cups.sh)");
+        SKIP_UNAVAILABLE(
+            "No print queue: set QUILLBAY_PRINTER and QUILLBAY_PRINT_DIR (scripts/cups.sh)");
     QVERIFY(newWindow());
     scene()->openPhoto(m_PhotoFileName);
     const QStringList printedBefore = printedFiles();
@@ -762,8 +761,11 @@ void TestOutput::everyPrintStartsFromCoverPaper()
     QCOMPARE(firstAtOpen, QSizeF(213, 276));
     QCOMPARE(chosen, QStringLiteral("US Letter"));
 
-    const QString printout = newPrintout(printedBefore);
-    QVERIFY2(!printout.isEmpty(), "not one new PDF from the print queue");
+    QStringList printouts;
+    QTRY_VERIFY2_WITH_TIMEOUT(!(printouts = newPrintouts(printedBefore)).isEmpty(),
+                              "no new PDF from the print queue", PrintTimeoutMs);
+    QCOMPARE(printouts.size(), 1);
+    const QString printout = printouts.first();
     const QString error = printoutError(printout);
     const QSizeF paper = pdfInfo(printout).pageSize;
     QVERIFY2(error.isEmpty(), qPrintable(error));
