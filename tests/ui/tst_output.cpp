@@ -262,6 +262,17 @@ bool isMessageBox(QWidget *p_Widget, const QString &p_Title)
     auto *box = qobject_cast<QMessageBox *>(p_Widget);
     return box && box->windowTitle() == p_Title;
 }
+
+// Accepts the warning of a failed save and keeps its text.
+ModalAnswer notSavedWarningOf(QString *p_Text)
+{
+    return ModalAnswer([](QWidget *p_Widget) { return isMessageBox(p_Widget, "Cover not saved"); },
+                       [p_Text](QWidget *p_Widget) {
+                           auto *box = qobject_cast<QMessageBox *>(p_Widget);
+                           *p_Text = box->text();
+                           box->accept();
+                       });
+}
 } // namespace
 
 class TestOutput : public QObject
@@ -277,6 +288,8 @@ private slots:
     void imageFormatFollowsSuffix_data();
     void imageFormatFollowsSuffix();
     void imageKeepsWhitePaperAndBlendsTranslucentText();
+    void saveReplacesExistingFile_data();
+    void saveReplacesExistingFile();
     void cancelWritesAndPrintsNothing_data();
     void cancelWritesAndPrintsNothing();
     void failedSaveWarnsAndKeepsOldFile_data();
@@ -524,6 +537,56 @@ void TestOutput::imageKeepsWhitePaperAndBlendsTranslucentText()
              qPrintable(strongestColour.name()));
 }
 
+void TestOutput::saveReplacesExistingFile_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<QByteArray>("end");
+    QTest::newRow("PDF") << "save_pdf_button"
+                         << "cover.pdf" << QByteArray("%PDF-") << QByteArray("%%EOF");
+    // The end of the IEND chunk with its checksum.
+    QTest::newRow("PNG") << "save_image_button"
+                         << "cover.png" << QByteArray("\x89PNG\r\n\x1A\n")
+                         << QByteArray("IEND\xAE\x42\x60\x82");
+}
+
+// The earlier file is far longer than the cover, so that a write that does
+// not replace it whole leaves a tail of it behind.
+void TestOutput::saveReplacesExistingFile()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArray, end);
+    const QString fileName = m_Dir.filePath(name);
+    const QByteArray earlier = KeepMe.repeated(160000);
+    QVERIFY(writeAll(fileName, earlier));
+    QVERIFY(newWindow());
+    scene()->openPhoto(m_PhotoFileName);
+
+    ModalAnswer replace(
+        [](QWidget *p_Widget) {
+            auto *box = qobject_cast<QMessageBox *>(p_Widget);
+            return box && box->text().contains("already exists");
+        },
+        [](QWidget *p_Widget) {
+            qobject_cast<QMessageBox *>(p_Widget)->button(QMessageBox::Yes)->click();
+        });
+    QString warning;
+    ModalAnswer warningAnswer(notSavedWarningOf(&warning));
+    clickAndChoose(qPrintable(button), fileName);
+    QVERIFY2(replace.answered(), qPrintable(replace.closedInstead()));
+    QVERIFY2(!warningAnswer.answered(), qPrintable(warning));
+
+    const QByteArray written = readAll(fileName);
+    QVERIFY2(written.size() < earlier.size(), qPrintable(QString::number(written.size())));
+    QVERIFY(written.startsWith(start));
+    QVERIFY(written.trimmed().endsWith(end));
+    QVERIFY(!written.contains(KeepMe));
+    QCOMPARE(entries(m_Dir.path()), QStringList({name, "photo.png"}));
+}
+
 void TestOutput::cancelWritesAndPrintsNothing_data()
 {
     QTest::addColumn<QString>("button");
@@ -656,13 +719,7 @@ void TestOutput::failedSaveWarnsAndKeepsOldFile()
                 qobject_cast<QMessageBox *>(p_Widget)->button(QMessageBox::Yes)->click();
             });
     QString warning;
-    ModalAnswer warningAnswer(
-        [](QWidget *p_Widget) { return isMessageBox(p_Widget, "Cover not saved"); },
-        [&warning](QWidget *p_Widget) {
-            auto *box = qobject_cast<QMessageBox *>(p_Widget);
-            warning = box->text();
-            box->accept();
-        });
+    ModalAnswer warningAnswer(notSavedWarningOf(&warning));
     clickAndChoose(qPrintable(button), fileName);
     if (QTest::currentTestFailed())
         return;
