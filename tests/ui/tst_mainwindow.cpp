@@ -78,6 +78,7 @@ private slots:
     void toolButtonsUseIconFont();
 
     void firstStartUsesFormSize();
+    void normalGeometrySurvivesRestart();
     void maximisedStateSurvivesRestart();
     void unreadableSettingsArePassedOver();
 
@@ -313,6 +314,24 @@ void TestMainWindow::firstStartUsesFormSize()
     MainWindow window;
     showAndWait(window);
     QCOMPARE(window.size(), FirstStartSize);
+    QVERIFY(!window.isMaximized());
+}
+
+void TestMainWindow::normalGeometrySurvivesRestart()
+{
+    // Neither the first start's place nor its size.
+    const QRect moved(QPoint(37, 29), FirstStartSize + QSize(61, 43));
+    {
+        MainWindow window;
+        showAndWait(window);
+        window.setGeometry(moved);
+        QTRY_COMPARE(window.geometry(), moved);
+        QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit"));
+    }
+
+    MainWindow window;
+    showAndWait(window);
+    QCOMPARE(window.geometry(), moved);
     QVERIFY(!window.isMaximized());
 }
 
