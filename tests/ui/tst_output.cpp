@@ -304,6 +304,7 @@ private:
     void saveThroughWindow(const char *p_Button, const QString &p_FileName);
     void clickAndChoose(const char *p_Button, const QString &p_FileName);
     QStringList printedFiles() const;
+    QStringList printedSince(const QStringList &p_Before) const;
     QStringList newPrintouts(const QStringList &p_Before);
     QString printoutError(const QString &p_Printout);
     bool hasQueue() const;
@@ -387,6 +388,14 @@ QStringList TestOutput::printedFiles() const
     return QDir(m_PrintDir).entryList({"*.pdf"}, QDir::Files, QDir::Name);
 }
 
+QStringList TestOutput::printedSince(const QStringList &p_Before) const
+{
+    QStringList added = printedFiles();
+    for (const QString &name : p_Before)
+        added.removeAll(name);
+    return added;
+}
+
 // The PDFs that the queue has added since p_Before, once it has finished
 // every job; empty before then. They are removed after the test.
 QStringList TestOutput::newPrintouts(const QStringList &p_Before)
@@ -394,9 +403,8 @@ QStringList TestOutput::newPrintouts(const QStringList &p_Before)
     if (!printJobs(m_Printer, "not-completed").isEmpty())
         return {};
     QStringList added;
-    for (const QString &name : printedFiles())
-        if (!p_Before.contains(name))
-            added.append(QDir(m_PrintDir).filePath(name));
+    for (const QString &name : printedSince(p_Before))
+        added.append(QDir(m_PrintDir).filePath(name));
     for (const QString &printout : qAsConst(added))
         if (!m_Printouts.contains(printout))
             m_Printouts.append(printout);
@@ -634,8 +642,9 @@ void TestOutput::cancelWritesAndPrintsNothing()
     if (button == "print_button") {
         if (!queue)
             SKIP_UNAVAILABLE("No print queue (QUILLBAY_PRINTER); only the cover was checked");
-        QCOMPARE(printJobs(m_Printer), jobsBefore);
-        QCOMPARE(printedFiles(), printedBefore);
+        // Only what is new counts: other test runs on this machine may share the queue.
+        QCOMPARE(printJobs(m_Printer).subtract(jobsBefore), QSet<QString>());
+        QCOMPARE(printedSince(printedBefore), QStringList());
     }
 }
 
