@@ -3,6 +3,7 @@
 #include "colourglyphs.h"
 #include "coverpaper.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -96,12 +97,22 @@ QString exportCoverImage(QGraphicsScene *p_Scene, const QString &p_FileName)
     QString error = openTarget(file);
     if (!error.isEmpty())
         return error;
-    QImageWriter writer(&file, format);
+    // Encoded in memory and then written: Qt's PNG writer loses its row
+    // buffer when the device fails under it, as a full disk does.
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
     if (format == "png")
         writer.setQuality(PngQuality);
     if (!writer.write(image)) {
         file.cancelWriting();
         return writer.errorString();
+    }
+    if (file.write(encoded) != encoded.size()) {
+        error = file.errorString();
+        file.cancelWriting();
+        return error;
     }
     return commitTarget(file);
 }

@@ -2,6 +2,7 @@
 #include "fixturefiles.h"
 #include "graphicsphotoitem.h"
 #include "qposterscene.h"
+#include "unavailable.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -421,7 +422,7 @@ void TestHostilePhotos::hostileFileKeepsCurrentPhoto()
 #ifdef Q_OS_UNIX
         ReadAsNobody nobody;
         if (!nobody.bound())
-            QSKIP("Cannot act as another user here, and root reads any file");
+            SKIP_UNAVAILABLE("Cannot act as another user here, and root reads any file");
         scene.openPhoto(file);
 #endif
     } else {

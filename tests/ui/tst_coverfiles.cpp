@@ -4,6 +4,7 @@
 #include "graphicsphotoitem.h"
 #include "mainwindow.h"
 #include "modaldialog.h"
+#include "ownsettings.h"
 #include "qposterscene.h"
 #include "qposterview.h"
 
@@ -16,7 +17,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -90,12 +90,13 @@ private slots:
 
 private:
     QString path(const QString &p_Name) const { return m_Dir.filePath(p_Name); }
+    OwnSettings m_Settings;
     QTemporaryDir m_Dir;
 };
 
 void TestCoverFiles::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_Settings.isValid());
     QVERIFY(m_Dir.isValid());
     QVERIFY(QFile::copy(Fixtures + "/quadrants-orientation6.jpg", path("turned.jpg")));
 }

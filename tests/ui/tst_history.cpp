@@ -2,6 +2,7 @@
 #include "graphicsphotoitem.h"
 #include "mainwindow.h"
 #include "modaldialog.h"
+#include "ownsettings.h"
 #include "qposterscene.h"
 #include "qposterview.h"
 #include "viewmouse.h"
@@ -15,7 +16,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -88,6 +88,7 @@ private:
     QMenu *openCoverMenu();
     QString path(const QString &p_Name) const { return m_Dir.filePath(p_Name); }
 
+    OwnSettings m_Settings;
     QTemporaryDir m_Dir;
     std::unique_ptr<MainWindow> m_Window;
     QPosterView *m_View = nullptr;
@@ -96,7 +97,7 @@ private:
 
 void TestHistory::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_Settings.isValid());
     QVERIFY(m_Dir.isValid());
     for (const auto &[name, size] : {std::pair{"portrait.jpg", QSize(300, 400)},
                                      std::pair{"landscape.jpg", QSize(600, 400)}}) {

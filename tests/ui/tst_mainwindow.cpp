@@ -1,5 +1,6 @@
 #include "coveritems.h"
 #include "mainwindow.h"
+#include "ownsettings.h"
 #include "qposterscene.h"
 #include "qposterview.h"
 #include "ui_mainwindow.h"
@@ -12,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -78,15 +78,17 @@ private slots:
     void toolButtonsUseIconFont();
 
     void firstStartUsesFormSize();
+    void normalGeometrySurvivesRestart();
     void maximisedStateSurvivesRestart();
     void unreadableSettingsArePassedOver();
+
+private:
+    OwnSettings m_Settings;
 };
 
 void TestMainWindow::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName("Tessaron");
-    QCoreApplication::setApplicationName("Quillbay");
+    QVERIFY(m_Settings.isValid());
     QVERIFY(QFontDatabase::addApplicationFont(":/fonts/fontawesome-webfont.ttf") >= 0);
     // The window sizes below are for fonts measured at 96 dpi.
     QCOMPARE(QFontInfo(QFont("Carlito", 72)).pixelSize(), 96);
@@ -316,6 +318,24 @@ void TestMainWindow::firstStartUsesFormSize()
     MainWindow window;
     showAndWait(window);
     QCOMPARE(window.size(), FirstStartSize);
+    QVERIFY(!window.isMaximized());
+}
+
+void TestMainWindow::normalGeometrySurvivesRestart()
+{
+    // Neither the first start's place nor its size.
+    const QRect moved(QPoint(37, 29), FirstStartSize + QSize(61, 43));
+    {
+        MainWindow window;
+        showAndWait(window);
+        window.setGeometry(moved);
+        QTRY_COMPARE(window.geometry(), moved);
+        QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit"));
+    }
+
+    MainWindow window;
+    showAndWait(window);
+    QCOMPARE(window.geometry(), moved);
     QVERIFY(!window.isMaximized());
 }
 

@@ -2,6 +2,7 @@
 #include "graphicsphotoitem.h"
 #include "mainwindow.h"
 #include "modaldialog.h"
+#include "ownsettings.h"
 #include "qposterscene.h"
 #include "qposterview.h"
 
@@ -13,7 +14,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -57,6 +57,7 @@ private:
     void fillClipboard(Clipboard p_Content);
     QString path(const QString &p_Name) const { return m_Dir.filePath(p_Name); }
 
+    OwnSettings m_Settings;
     QTemporaryDir m_Dir;
     std::unique_ptr<MainWindow> m_Window;
     QPosterScene *m_Scene = nullptr;
@@ -64,7 +65,7 @@ private:
 
 void TestPaste::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_Settings.isValid());
     QVERIFY(m_Dir.isValid());
     QImage photo(640, 480, QImage::Format_RGB32);
     photo.fill(Qt::darkMagenta);
