@@ -1,5 +1,7 @@
 #include "mainwindow.h"
 
+#include "buttonlabels.h"
+#include "keyboardfocus.h"
 #include "qposterscene.h"
 #include "qposterview.h"
 #include "ui_mainwindow.h"
@@ -60,6 +62,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->add_image_button->setText(tr("%1 Add Picture...").arg(PictureGlyph));
     ui->save_pdf_button->setText(tr("%1 Save PDF...").arg(PdfGlyph));
     ui->save_image_button->setText(tr("%1 Save image...").arg(FolderGlyph));
+
+    labelButtons(*ui);
+    setUpKeyboardFocus(this, *ui, m_View);
 }
 
 MainWindow::~MainWindow()
