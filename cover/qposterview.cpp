@@ -1,5 +1,6 @@
 #include "qposterview.h"
 
+#include "preflightnotes.h"
 #include "qposterscene.h"
 
 #include <QDropEvent>
@@ -28,6 +29,7 @@ QString droppedPhoto(const QMimeData *p_Data)
 QPosterView::QPosterView(QWidget *parent) : QGraphicsView(parent), m_Scene(new QPosterScene(this))
 {
     setScene(m_Scene);
+    new PreflightNotes(this);
     setTransformationAnchor(QGraphicsView::AnchorViewCenter);
     setAlignment(Qt::AlignCenter);
     setBackgroundBrush(QBrush(QColor(QStringLiteral("#888")), Qt::SolidPattern));
