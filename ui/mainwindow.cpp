@@ -5,6 +5,7 @@
 #include "qposterscene.h"
 #include "qposterview.h"
 #include "ui_mainwindow.h"
+#include "windowfit.h"
 
 #include <QSettings>
 #include <QTextDocument>
@@ -85,7 +86,8 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::loadSettings()
 {
     QSettings settings;
-    restoreGeometry(settings.value(GeometryKey, QVariant()).toByteArray());
+    if (restoreGeometry(settings.value(GeometryKey, QVariant()).toByteArray()))
+        fitIntoScreen(this);
     restoreState(settings.value(StateKey, QVariant()).toByteArray(), 0);
 }
 
