@@ -43,6 +43,9 @@ void PreflightNotes::refresh()
         return;
     m_Notes = notes;
 
+    // Rebuilt hidden, so that showing the box shows its new labels at once and
+    // its size takes them all in.
+    hide();
     while (QLayoutItem *item = m_Layout->takeAt(0)) {
         delete item->widget();
         delete item;

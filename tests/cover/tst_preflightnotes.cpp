@@ -24,7 +24,8 @@ QStringList shownNotes(QPosterView &p_View)
     QStringList texts;
     if (notes && notes->isVisible())
         for (QLabel *label : notes->findChildren<QLabel *>())
-            texts.append(label->text());
+            if (label->isVisible() && notes->rect().contains(label->geometry()))
+                texts.append(label->text());
     return texts;
 }
 
