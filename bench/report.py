@@ -59,6 +59,7 @@ def main():
     cover = load(results, "bench_cover")
     export = load(results, "bench_export")
     memory = load(results, "bench_memory")
+    coverfile = load(results, "bench_coverfile")
     endurance = load(results, "bench_endurance")
     startup_x11 = load(results, "bench_startup_x11")
     startup_offscreen = load(results, "bench_startup_offscreen")
@@ -84,6 +85,17 @@ def main():
     decoded = ms(find(cover, "BM_DecodePhoto"))
     row("Opening the 24 MP photo", fmt_ms(opened), fmt_ms(decoded) + " decode alone",
         f"{opened / decoded:.2f}x", "<= 1.3x", verdict(opened / decoded <= 1.3))
+
+    # Cover files holding the 24 MP photo.
+    saved = ms(find(coverfile, "BM_SaveCover"))
+    copied = ms(find(coverfile, "BM_CopyPhotoFile"))
+    row("Saving a cover with the 24 MP photo", fmt_ms(saved), fmt_ms(copied) + " safe copy of photo",
+        f"{saved / copied:.2f}x", "<= 1.5x", verdict(saved / copied <= 1.5))
+    cover_opened = ms(find(coverfile, "BM_OpenCover"))
+    photo_loaded = ms(find(coverfile, "BM_LoadPhoto"))
+    row("Opening a cover with the 24 MP photo", fmt_ms(cover_opened),
+        fmt_ms(photo_loaded) + " photo file alone", f"{cover_opened / photo_loaded:.2f}x",
+        "<= 1.1x", verdict(cover_opened / photo_loaded <= 1.1))
 
     # Dragging.
     drag = ms(find(cover, "BM_DragRepaint"))

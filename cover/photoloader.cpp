@@ -1,5 +1,6 @@
 #include "photoloader.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -42,15 +43,11 @@ private:
 // Qt's BMP reader stops quietly where the file ends and leaves the rows it
 // did not get as whatever the memory held. Uncompressed rows have a size known
 // from the header, so a file too short for them is caught before decoding.
-bool bmpEndsEarly(const QString &p_FileName, qint64 p_FileSize)
+bool bmpEndsEarly(const QByteArray &p_File)
 {
-    QFile file(p_FileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (p_File.size() < 34)
         return false;
-    const QByteArray header = file.read(34);
-    if (header.size() < 34)
-        return false;
-    const auto *bytes = reinterpret_cast<const uchar *>(header.constData());
+    const auto *bytes = reinterpret_cast<const uchar *>(p_File.constData());
     const qint64 pixelsAt = qFromLittleEndian<quint32>(bytes + 10);
     const quint32 headerSize = qFromLittleEndian<quint32>(bytes + 14);
     const qint64 width = qFromLittleEndian<qint32>(bytes + 18);
@@ -66,7 +63,7 @@ bool bmpEndsEarly(const QString &p_FileName, qint64 p_FileSize)
         width <= 0 || width > (1 << 24) || height > (1 << 24) || bitsPerPixel > 64)
         return false;
     const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
-    return pixelsAt + rowBytes * height > p_FileSize;
+    return pixelsAt + rowBytes * height > p_File.size();
 }
 } // namespace
 
@@ -74,30 +71,48 @@ LoadedPhoto loadPhoto(const QString &p_FileName)
 {
     const QFileInfo info(p_FileName);
     if (info.isDir())
-        return {{}, tr("It is a folder, not an image file.")};
+        return {{}, {}, tr("It is a folder, not an image file.")};
     if (!info.exists())
-        return {{}, tr("The file does not exist.")};
+        return {{}, {}, tr("The file does not exist.")};
     if (info.size() == 0)
-        return {{}, tr("The file is empty.")};
+        return {{}, {}, tr("The file is empty.")};
+    if (info.size() > MaxPhotoFileBytes)
+        return {{},
+                {},
+                tr("The file is larger than %1 GB, more than any photo Quillbay opens.")
+                    .arg(MaxPhotoFileBytes >> 30)};
 
-    QImageReader reader(p_FileName);
+    QFile file(p_FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, {}, tr("The file cannot be read.")};
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() != info.size())
+        return {{}, {}, tr("The file cannot be read.")};
+    return decodePhoto(bytes);
+}
+
+LoadedPhoto decodePhoto(const QByteArray &p_Bytes)
+{
+    if (p_Bytes.isEmpty())
+        return {{}, {}, tr("The file is empty.")};
+
+    QBuffer buffer;
+    buffer.setData(p_Bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setAutoTransform(true);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     // Qt 6 by default refuses to decode more than 128 MB, which a 34 megapixel
     // photo exceeds; Qt 5 has no such limit. MaxPhotoPixels is the limit here.
     QImageReader::setAllocationLimit(0);
 #endif
-    if (!reader.canRead()) {
-        // The file is there, so "not found" means that it could not be opened.
-        if (reader.error() == QImageReader::DeviceError ||
-            reader.error() == QImageReader::FileNotFoundError)
-            return {{}, tr("The file cannot be read.")};
-        return {{}, tr("It is not an image in a format that Quillbay can read.")};
-    }
+    if (!reader.canRead())
+        return {{}, {}, tr("It is not an image in a format that Quillbay can read.")};
 
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > MaxPhotoPixels) {
         return {{},
+                {},
                 tr("Its %1 × %2 pixels are more than Quillbay can hold in memory "
                    "(at most %3 megapixels).")
                     .arg(size.width())
@@ -105,14 +120,15 @@ LoadedPhoto loadPhoto(const QString &p_FileName)
                     .arg(MaxPhotoPixels / 1'000'000)};
     }
 
-    if (reader.format() == "bmp" && bmpEndsEarly(p_FileName, info.size()))
-        return {{}, tr("The image data is incomplete: the file ends too early.")};
+    if (reader.format() == "bmp" && bmpEndsEarly(p_Bytes))
+        return {{}, {}, tr("The image data is incomplete: the file ends too early.")};
 
     TruncationWatch watch;
     QImage image = reader.read();
     if (image.isNull())
-        return {{}, tr("The image data is damaged or incomplete (%1).").arg(reader.errorString())};
+        return {
+            {}, {}, tr("The image data is damaged or incomplete (%1).").arg(reader.errorString())};
     if (watch.truncated())
-        return {{}, tr("The image data is incomplete: the file ends too early.")};
-    return {std::move(image), {}};
+        return {{}, {}, tr("The image data is incomplete: the file ends too early.")};
+    return {std::move(image), p_Bytes, {}};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -7,12 +8,20 @@
 // (about 1.8 GB decoded) passes every camera, pixel-shift composites included.
 constexpr qint64 MaxPhotoPixels = 450'000'000;
 
-// A photo file decoded upright (its stored orientation applied), or the reason,
-// in words for the user, why it could not be.
+// Largest photo file read into memory. The bytes are kept beside the decoded
+// image (for undo and cover files), so they must fit comfortably in memory.
+constexpr qint64 MaxPhotoFileBytes = qint64(1) << 30;
+
+// A photo decoded upright (its stored orientation applied) with the encoded
+// bytes it came from, or the reason, in words for the user, why it could not be.
 struct LoadedPhoto
 {
     QImage image;
+    QByteArray bytes;
     QString error;
 };
 
+// Reads the file once and decodes it from memory.
 LoadedPhoto loadPhoto(const QString &p_FileName);
+// The same checks and decoding for a photo's encoded bytes held in memory.
+LoadedPhoto decodePhoto(const QByteArray &p_Bytes);

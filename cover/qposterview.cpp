@@ -1,29 +1,15 @@
 #include "qposterview.h"
 
+#include "photomimedata.h"
 #include "preflightnotes.h"
 #include "qposterscene.h"
 
 #include <QDropEvent>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QMimeData>
-#include <QUrl>
 
 namespace {
 // Pixels of background left around the page in the fitted dimension.
 constexpr double Margin = 10.0;
-
-// The local file of a drag that carries exactly one image file, else empty.
-QString droppedPhoto(const QMimeData *p_Data)
-{
-    const QList<QUrl> urls = p_Data->urls();
-    if (urls.size() != 1 || !urls.first().isLocalFile())
-        return QString();
-    const QString fileName = urls.first().toLocalFile();
-    if (!QFileInfo(fileName).isFile() || QImageReader::imageFormat(fileName).isEmpty())
-        return QString();
-    return fileName;
-}
 } // namespace
 
 QPosterView::QPosterView(QWidget *parent) : QGraphicsView(parent), m_Scene(new QPosterScene(this))
@@ -65,7 +51,7 @@ void QPosterView::resizeEvent(QResizeEvent *event)
 
 void QPosterView::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (droppedPhoto(event->mimeData()).isEmpty())
+    if (imageFileIn(event->mimeData()).isEmpty())
         event->ignore();
     else
         event->acceptProposedAction();
@@ -79,11 +65,13 @@ void QPosterView::dragMoveEvent(QDragMoveEvent *event)
 
 void QPosterView::dropEvent(QDropEvent *event)
 {
-    const QString fileName = droppedPhoto(event->mimeData());
+    const QString fileName = imageFileIn(event->mimeData());
     if (fileName.isEmpty()) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
-    m_Scene->openPhoto(fileName);
+    // After the drop has returned: a warning box must not hold up the program
+    // the file was dragged from.
+    QMetaObject::invokeMethod(m_Scene, "openPhoto", Qt::QueuedConnection, Q_ARG(QString, fileName));
 }

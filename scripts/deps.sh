@@ -8,10 +8,12 @@ run_packages=(
     qtbase5-dev qtbase5-dev-tools
     qt5-image-formats-plugins   # TIFF, WebP and friends for photos
     fonts-crosextra-carlito     # metric twin of the cover font Calibri
+    libzip-dev pkg-config       # cover files are ZIP containers
 )
 test_packages=(
     "${run_packages[@]}"
     xvfb xauth xdotool libx11-dev  # the real program under a virtual display
+    openbox x11-utils              # a real window manager there, and xprop to see it start
     imagemagick poppler-utils      # reading screenshots, images and PDFs
     libimage-exiftool-perl         # photo orientation fixtures
     cups printer-driver-cups-pdf   # a real print queue that writes PDF
@@ -29,6 +31,8 @@ package_packages=(
     "${test_packages[@]}"
     dpkg-dev                       # dpkg-shlibdeps, for the package's dependencies
     desktop-file-utils appstream   # validators of the desktop entry and metainfo
+    shared-mime-info xdg-utils     # the cover file type, as file managers see it
+    libfile-mimeinfo-perl          # lets xdg-mime ask shared-mime-info, not libmagic
 )
 bench_packages=(
     "${run_packages[@]}"

@@ -41,6 +41,14 @@ QString openTarget(QSaveFile &p_File)
     return QString();
 }
 
+// A PDF printer takes the screen's resolution; a session with no screen at
+// all gets the usual 96 dots per inch.
+int pdfResolution()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
+}
+
 QString commitTarget(QSaveFile &p_File)
 {
     if (!p_File.commit())
@@ -66,7 +74,7 @@ QString exportCoverPdf(QGraphicsScene *p_Scene, const QString &p_FileName)
         // The same page a PDF printer makes: screen resolution, its default margins.
         QPdfWriter pdf(&file);
         pdf.setCreator(QCoreApplication::applicationName());
-        pdf.setResolution(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()));
+        pdf.setResolution(pdfResolution());
         pdf.setPageLayout(coverPaperLayout());
         renderCover(p_Scene, &pdf);
     }

@@ -4,6 +4,7 @@
 #include "keyboardfocus.h"
 #include "qposterscene.h"
 #include "qposterview.h"
+#include "texthistory.h"
 #include "ui_mainwindow.h"
 #include "windowfit.h"
 
@@ -33,6 +34,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     loadSettings();
 
     QPosterScene *scene = m_View->scene();
+    m_Texts = new TextFieldHistory(scene->history(), ui->title_edit, ui->subtitle_edit,
+                                   ui->header_edit, ui->text_edit, this);
     connect(qApp, SIGNAL(aboutToQuit()), this, SLOT(writeSettings()));
     connect(ui->title_edit, SIGNAL(textChanged(QString)), scene, SLOT(setTitle(QString)));
     connect(ui->header_edit, SIGNAL(textChanged(QString)), scene, SLOT(setHeader(QString)));
@@ -64,6 +67,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->save_pdf_button->setText(tr("%1 Save PDF...").arg(PdfGlyph));
     ui->save_image_button->setText(tr("%1 Save image...").arg(FolderGlyph));
 
+    createCommands();
     labelButtons(*ui);
     setUpKeyboardFocus(this, *ui, m_View);
 }
@@ -73,13 +77,14 @@ MainWindow::~MainWindow()
     delete ui;
 }
 
-// Every show puts the sample texts in; they reach the cover like any edit.
+// The first show puts the sample texts in; they reach the cover like any
+// edit, but are where the history starts, not a step in it.
 void MainWindow::showEvent(QShowEvent *event)
 {
-    ui->title_edit->setText(QStringLiteral("Sample Title"));
-    ui->subtitle_edit->setText(QStringLiteral("Journal"));
-    ui->header_edit->setText(QStringLiteral("Bright News"));
-    ui->text_edit->setPlainText(QStringLiteral("A lot of text\r\nwith line breaks."));
+    if (std::exchange(m_SamplesDue, false))
+        m_Texts->setTexts(QStringLiteral("Sample Title"), QStringLiteral("Journal"),
+                          QStringLiteral("Bright News"),
+                          QStringLiteral("A lot of text\r\nwith line breaks."));
     QMainWindow::showEvent(event);
 }
 

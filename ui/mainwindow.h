@@ -6,7 +6,9 @@ namespace Ui {
 class MainWindow;
 }
 class QGraphicsScene;
+class QMenu;
 class QPosterView;
+class TextFieldHistory;
 
 // The one window: the editing form on the left, the live cover on the right.
 // It keeps no cover state of its own; everything lives in the cover scene.
@@ -32,12 +34,24 @@ private slots:
     void printImage();
     void selectFont();
     void photoNotOpened(QString p_FileName, QString p_Reason);
+    void showCoverMenu(QPoint p_Pos);
+    void pastePhoto();
+    void updatePhotoCommands();
 
 private:
+    void createCommands();
     // Asks for a file name and writes the cover there, warning when that fails.
     void saveCover(const QString &p_Caption, const QString &p_Filter,
                    QString (*p_Export)(QGraphicsScene *, const QString &));
 
     Ui::MainWindow *ui;
     QPosterView *m_View;
+    TextFieldHistory *m_Texts;
+    // The preview's context menu: the commands that have no button on the form.
+    QMenu *m_CoverMenu = nullptr;
+    QAction *m_RemovePhotoAction = nullptr;
+    QAction *m_PastePhotoAction = nullptr;
+    // Only the first show fills in the samples; a later one (restoring a
+    // minimised window) must leave the user's texts alone.
+    bool m_SamplesDue = true;
 };

@@ -12,6 +12,9 @@ void fitIntoScreen(QWidget *p_Window)
     QScreen *screen = QGuiApplication::screenAt(p_Window->geometry().center());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
+    // With no screen at all there is nothing to fit into.
+    if (!screen)
+        return;
     const QRect available = screen->availableGeometry();
 
     // Before its first show the window knows nothing of the frame that the

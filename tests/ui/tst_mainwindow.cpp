@@ -72,7 +72,7 @@ private slots:
     void editingPanelKeepsItsWidth();
 
     void firstShowFillsSamples();
-    void secondShowRestoresSamples();
+    void secondShowKeepsTheUsersTexts();
     void fieldsReachTheirOwnText_data();
     void fieldsReachTheirOwnText();
     void bodyKeystrokeSendsWholeDocument();
@@ -227,18 +227,22 @@ void TestMainWindow::firstShowFillsSamples()
                                                        "A lot of text\nwith line breaks."}));
 }
 
-void TestMainWindow::secondShowRestoresSamples()
+// Restoring a minimised window shows it again; the user's texts must survive that.
+void TestMainWindow::secondShowKeepsTheUsersTexts()
 {
     MainWindow window;
     showAndWait(window);
     window.findChild<QLineEdit *>("title_edit")->setText("Mine");
     window.findChild<QPlainTextEdit *>("text_edit")->setPlainText("My body");
-    QCOMPARE(coverTexts(sceneOf(window)).first(), QStringLiteral("Mine"));
+    const QStringList mine{"Mine", "Journal", "Bright News", "My body"};
+    QCOMPARE(coverTexts(sceneOf(window)), mine);
 
     window.hide();
     showAndWait(window);
-    QCOMPARE(coverTexts(sceneOf(window)), (QStringList{"Sample Title", "Journal", "Bright News",
-                                                       "A lot of text\nwith line breaks."}));
+    QCOMPARE(coverTexts(sceneOf(window)), mine);
+    QCOMPARE(window.findChild<QLineEdit *>("title_edit")->text(), QStringLiteral("Mine"));
+    QCOMPARE(window.findChild<QPlainTextEdit *>("text_edit")->toPlainText(),
+             QStringLiteral("My body"));
 }
 
 void TestMainWindow::fieldsReachTheirOwnText_data()
