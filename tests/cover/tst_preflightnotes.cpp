@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 
 namespace {
 const QString LongTitle = QStringLiteral("Wide ").repeated(20);
@@ -224,6 +225,13 @@ void TestPreflightNotes::notesFollowTheCover()
     QFont font = scene->titleItemFont();
     font.setPointSize(600);
     scene->setTitleItemFont(font);
+    QTRY_COMPARE(shownNotes(*m_View), titleCut);
+
+    // Undo takes back the large photo: the small one is back, and so is its note.
+    scene->history()->undo();
+    QTRY_COMPARE(shownNotes(*m_View),
+                 QStringList{"Photo prints at 99 ppi and may look soft"} + titleCut);
+    scene->removePhoto();
     QTRY_COMPARE(shownNotes(*m_View), titleCut);
 }
 
