@@ -150,31 +150,33 @@ void TestPreflightNotes::textPastThePageEdge_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("subTitle");
-    // How far the header block is dragged, in scene units.
+    // How far the header block is dragged, in scene units; or, with
+    // headerToBottom, down until the header itself ends just inside the page.
     QTest::addColumn<QPointF>("headerDrag");
+    QTest::addColumn<bool>("headerToBottom");
     QTest::addColumn<QStringList>("notes");
 
     QTest::newRow("samples") << "Sample Title"
-                             << "Journal" << QPointF() << QStringList();
+                             << "Journal" << QPointF() << false << QStringList();
     QTest::newRow("100-character title")
-        << LongTitle << "Journal" << QPointF()
+        << LongTitle << "Journal" << QPointF() << false
         << QStringList{"The title runs past the page edge", "The subtitle runs past the page edge"};
     // The subtitle is aligned to the title's right edge, so it hangs off the left.
     QTest::newRow("subtitle longer than its title")
         << "Cover"
-        << "A subtitle that is much longer than its title" << QPointF()
+        << "A subtitle that is much longer than its title" << QPointF() << false
         << QStringList{"The subtitle runs past the page edge"};
     QTest::newRow("header block partly off the bottom")
         << "Sample Title"
-        << "Journal" << QPointF(0, 600) << QStringList{"The body text runs past the page edge"};
+        << "Journal" << QPointF() << true << QStringList{"The body text runs past the page edge"};
     QTest::newRow("header block partly off the left")
         << "Sample Title"
-        << "Journal" << QPointF(-400, 0)
+        << "Journal" << QPointF(-400, 0) << false
         << QStringList{"The header runs past the page edge",
                        "The body text runs past the page edge"};
     QTest::newRow("header block moved within the page")
         << "Sample Title"
-        << "Journal" << QPointF(200, -300) << QStringList();
+        << "Journal" << QPointF(200, -300) << false << QStringList();
 }
 
 void TestPreflightNotes::textPastThePageEdge()
@@ -182,15 +184,17 @@ void TestPreflightNotes::textPastThePageEdge()
     QFETCH(QString, title);
     QFETCH(QString, subTitle);
     QFETCH(QPointF, headerDrag);
+    QFETCH(bool, headerToBottom);
     QFETCH(QStringList, notes);
 
     QPosterScene *scene = m_View->scene();
     scene->setTitle(title);
     scene->setSubTitle(subTitle);
-    if (!headerDrag.isNull()) {
-        const QPointF from = textsOf(scene).at(2)->sceneBoundingRect().center();
-        ViewMouse::drag(m_View.get(), from, from + headerDrag);
-    }
+    const QRectF header = textsOf(scene).at(2)->sceneBoundingRect();
+    if (headerToBottom)
+        headerDrag = QPointF(0, scene->sceneRect().bottom() - 30 - header.bottom());
+    if (!headerDrag.isNull())
+        ViewMouse::drag(m_View.get(), header.center(), header.center() + headerDrag);
     QVERIFY(settle(scene));
     QCOMPARE(shownNotes(*m_View), notes);
     for (QLabel *label : m_View->findChild<PreflightNotes *>()->findChildren<QLabel *>())

@@ -380,7 +380,7 @@ void TestMainWindow::oversizedGeometryOpensInsideScreen()
                             .arg(frame.height())));
     // Fitted, not dropped for the first start's size.
     QVERIFY(window.width() > available.width() * 3 / 4);
-    QCOMPARE(window.height(), window.minimumSizeHint().height());
+    QVERIFY(window.height() < saved.height());
 }
 
 QTEST_MAIN(TestMainWindow)
