@@ -38,6 +38,14 @@ public:
     // The cover's one undo history: every change made to the cover is a step.
     QUndoStack *history() const { return m_History; }
 
+    // The whole cover; the body text as the scene holds it, which the window
+    // replaces with the editor's plain text.
+    CoverState state() const;
+    // Colours, fonts, block positions and photo of p_State; the texts reach
+    // the scene through the window's fields. When the photo cannot be shown,
+    // returns the reason and changes nothing.
+    QString restore(const CoverState &p_State);
+
     CoverPhotoState photoState() const;
     // Shows p_State's photo where it was placed. When its bytes cannot be
     // shown, returns the reason and changes nothing.

@@ -1,15 +1,26 @@
 #include "qposterview.h"
 
+#include "coverfile.h"
 #include "photomimedata.h"
 #include "preflightnotes.h"
 #include "qposterscene.h"
 
 #include <QDropEvent>
 #include <QMimeData>
+#include <QTimer>
 
 namespace {
 // Pixels of background left around the page in the fitted dimension.
 constexpr double Margin = 10.0;
+
+// A dragged file that the preview takes: a photo or a cover file.
+QString droppedFile(const QMimeData *p_Data)
+{
+    const QString fileName = localFileIn(p_Data);
+    if (!fileName.isEmpty() && (looksLikeCoverFile(fileName) || !imageFileIn(p_Data).isEmpty()))
+        return fileName;
+    return QString();
+}
 } // namespace
 
 QPosterView::QPosterView(QWidget *parent) : QGraphicsView(parent), m_Scene(new QPosterScene(this))
@@ -51,13 +62,13 @@ void QPosterView::resizeEvent(QResizeEvent *event)
 
 void QPosterView::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (imageFileIn(event->mimeData()).isEmpty())
+    if (droppedFile(event->mimeData()).isEmpty())
         event->ignore();
     else
         event->acceptProposedAction();
 }
 
-// Moves only follow an accepted enter, so the drag is already known to be a photo.
+// Moves only follow an accepted enter, so the drag is already known to be wanted.
 void QPosterView::dragMoveEvent(QDragMoveEvent *event)
 {
     event->acceptProposedAction();
@@ -65,13 +76,18 @@ void QPosterView::dragMoveEvent(QDragMoveEvent *event)
 
 void QPosterView::dropEvent(QDropEvent *event)
 {
-    const QString fileName = imageFileIn(event->mimeData());
+    const QString fileName = droppedFile(event->mimeData());
     if (fileName.isEmpty()) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
-    // After the drop has returned: a warning box must not hold up the program
-    // the file was dragged from.
-    QMetaObject::invokeMethod(m_Scene, "openPhoto", Qt::QueuedConnection, Q_ARG(QString, fileName));
+    // After the drop has returned: a question or a warning must not hold up
+    // the program the file was dragged from.
+    QTimer::singleShot(0, this, [this, fileName] {
+        if (looksLikeCoverFile(fileName))
+            emit coverDropped(fileName);
+        else
+            m_Scene->openPhoto(fileName);
+    });
 }

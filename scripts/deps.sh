@@ -18,6 +18,8 @@ test_packages=(
     libimage-exiftool-perl         # photo orientation fixtures
     cups printer-driver-cups-pdf   # a real print queue that writes PDF
     mingw-w64 wine64               # the Windows version reader, cross-built and run
+    fonts-noto-color-emoji         # colour emoji in the cover texts and outputs
+    fonts-wqy-microhei fonts-dejavu-core  # Chinese and Arabic among them
 )
 sanitize_packages=(
     "${test_packages[@]}"

@@ -1,5 +1,6 @@
 #include "coverexport.h"
 
+#include "colourglyphs.h"
 #include "coverpaper.h"
 
 #include <QCoreApplication>
@@ -59,6 +60,7 @@ QString commitTarget(QSaveFile &p_File)
 
 void renderCover(QGraphicsScene *p_Scene, QPaintDevice *p_Device)
 {
+    const ColourGlyphsAsImages colourGlyphs(p_Scene, p_Device);
     QPainter painter(p_Device);
     p_Scene->render(&painter);
     painter.end();

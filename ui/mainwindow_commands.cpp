@@ -19,6 +19,8 @@ const QChar UndoGlyph(0xF0E2);
 const QChar RedoGlyph(0xF01E);
 const QChar RemoveGlyph(0xF1F8);
 const QChar PasteGlyph(0xF0EA);
+const QChar OpenGlyph(0xF115);
+const QChar SaveGlyph(0xF0C7);
 
 // What the clipboard holds that can become the photo.
 bool clipboardHasPhoto()
@@ -52,6 +54,16 @@ void MainWindow::createCommands()
     redo->setShortcuts(QKeySequence::Redo);
     addAction(redo);
 
+    QAction *open = command(this, tr("%1 Open Cover...").arg(OpenGlyph),
+                            QKeySequence::keyBindings(QKeySequence::Open));
+    connect(open, SIGNAL(triggered()), this, SLOT(openCoverFile()));
+    QAction *save = command(this, tr("%1 Save Cover").arg(SaveGlyph),
+                            QKeySequence::keyBindings(QKeySequence::Save));
+    connect(save, SIGNAL(triggered()), this, SLOT(saveCoverFile()));
+    QAction *saveAs = command(this, tr("%1 Save Cover As...").arg(SaveGlyph),
+                              QKeySequence::keyBindings(QKeySequence::SaveAs));
+    connect(saveAs, SIGNAL(triggered()), this, SLOT(saveCoverFileAs()));
+
     connect(command(this, tr("Print"), QKeySequence::keyBindings(QKeySequence::Print)),
             SIGNAL(triggered()), this, SLOT(printDialog()));
     connect(command(this, tr("Quit"), QKeySequence::keyBindings(QKeySequence::Quit)),
@@ -83,6 +95,10 @@ void MainWindow::createCommands()
     m_CoverMenu->addAction(undo);
     m_CoverMenu->addAction(redo);
     m_CoverMenu->addSeparator();
+    m_CoverMenu->addAction(open);
+    m_CoverMenu->addAction(save);
+    m_CoverMenu->addAction(saveAs);
+    m_CoverMenu->addSeparator();
     m_CoverMenu->addAction(m_PastePhotoAction);
     m_CoverMenu->addAction(m_RemovePhotoAction);
     // Disabled commands take no keys either, so their state follows what they act on.
@@ -90,6 +106,7 @@ void MainWindow::createCommands()
     connect(QGuiApplication::clipboard(), SIGNAL(dataChanged()), this, SLOT(updatePhotoCommands()));
     updatePhotoCommands();
 
+    connect(m_View, SIGNAL(coverDropped(QString)), this, SLOT(openDroppedCover(QString)));
     m_View->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_View, SIGNAL(customContextMenuRequested(QPoint)), this, SLOT(showCoverMenu(QPoint)));
 }

@@ -93,6 +93,7 @@ private slots:
     void brokenFileKeepsCurrentPhoto_data();
     void brokenFileKeepsCurrentPhoto();
     void dropImageFileOpensIt();
+    void dropWarnsOnlyAfterTheDropReturns();
     void dropOfOtherDataIsRefused_data();
     void dropOfOtherDataIsRefused();
 
@@ -364,6 +365,23 @@ void TestPhotoPlacement::dropImageFileOpensIt()
     QVERIFY(photo->pixmap().isNull());
     QTRY_COMPARE(photo->pixmap().size(), QSize(3000, 4000));
     QCOMPARE(photo->scale(), 0.8375);
+}
+
+// A warning box inside the drop would hold up the file manager it came from.
+void TestPhotoPlacement::dropWarnsOnlyAfterTheDropReturns()
+{
+    QPosterView view(nullptr);
+    QSignalSpy refusedSpy(view.scene(), &QPosterScene::photoNotOpened);
+    QScopedPointer<QMimeData> data(fileDrag({path("truncated.jpg")}));
+    const QPoint at = view.viewport()->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, data.data(), Qt::LeftButton, {});
+    QApplication::sendEvent(view.viewport(), &enter);
+    QDropEvent drop(at, Qt::CopyAction, data.data(), Qt::LeftButton, {});
+    QApplication::sendEvent(view.viewport(), &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(refusedSpy.count(), 0);
+    QTRY_COMPARE(refusedSpy.count(), 1);
+    QCOMPARE(refusedSpy.first().first().toString(), path("truncated.jpg"));
 }
 
 void TestPhotoPlacement::dropOfOtherDataIsRefused_data()

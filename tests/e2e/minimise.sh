@@ -2,7 +2,9 @@
 # The user's work survives a minimise: the real program under a real window
 # manager (openbox in a virtual X server). A title is typed, the window is
 # minimised and restored, and the window, fields and cover included, must
-# look exactly as before.
+# look exactly as before. Closing it then asks about the unsaved title;
+# cancelling keeps the window, and once the typing is undone it closes
+# without a question.
 #
 #   minimise.sh QUILLBAY_BINARY WMCLOSE_BINARY OUTPUT_DIR
 #
@@ -63,6 +65,18 @@ inner() {
         painted_like "$out/minimise-after.png" "$out/minimise-before.png"
     note "restored window is unchanged"
 
+    "$wmclose" "$wid"
+    local question
+    question=$(timeout "$TIMEOUT" xdotool search --sync --onlyvisible --name '^Unsaved changes$' | head -n1)
+    [[ -n "$question" ]] || fail "closing with an unsaved title asked nothing"
+    note "asked about the unsaved title"
+    xdotool windowactivate --sync "$question" key Escape
+    wait_until "the question did not go away" \
+        bash -c "! xdotool search --onlyvisible --name '^Unsaved changes\$' >/dev/null"
+    kill -0 "$pid" || fail "cancelling the question closed the program"
+    note "cancelled; still open"
+
+    xdotool windowactivate --sync "$wid" key ctrl+z
     "$wmclose" "$wid"
     wait "$pid" || fail "the program exited with status $? after the close request"
     trap - EXIT

@@ -2,6 +2,7 @@
 #include "coveritems.h"
 #include "mainwindow.h"
 #include "modaldialog.h"
+#include "outputchecks.h"
 #include "qposterscene.h"
 #include "qposterview.h"
 
@@ -40,22 +41,6 @@ const QSizeF CoverPaperPoints(213.0 / 25.4 * 72.0, 276.0 / 25.4 * 72.0);
 constexpr double PdfMargin = 10.0;
 const QByteArray KeepMe("an earlier file that a failed save must not touch\n");
 
-struct ToolResult
-{
-    int exitCode = -1;
-    QByteArray output;
-};
-
-ToolResult runTool(const QString &p_Program, const QStringList &p_Arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(p_Program, p_Arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), process.readAllStandardOutput()};
-}
-
 struct PdfInfo
 {
     int pages = 0;
@@ -87,19 +72,6 @@ PdfInfo pdfInfo(const QString &p_FileName)
     return info;
 }
 
-// The page of a one-page PDF as poppler draws it.
-QImage rasterisePdf(const QString &p_FileName, const QString &p_Folder, int p_Dpi)
-{
-    const QString prefix = QDir(p_Folder).filePath("raster");
-    const QStringList arguments{"-q",          "-png",     "-r",  QString::number(p_Dpi),
-                                "-singlefile", p_FileName, prefix};
-    if (runTool("pdftoppm", arguments).exitCode != 0)
-        return QImage();
-    QImage page(prefix + ".png");
-    QFile::remove(prefix + ".png");
-    return page.convertToFormat(QImage::Format_RGB32);
-}
-
 // The rectangle of all pixels that are clearly not white paper.
 QRect inkBounds(const QImage &p_Image)
 {
@@ -111,34 +83,6 @@ QRect inkBounds(const QImage &p_Image)
                 bounds |= QRect(x, y, 1, 1);
     }
     return bounds;
-}
-
-// Both pictures are shrunk to a coarse grid first, so that text drawn by two
-// different engines does not count, while a cover that is moved, mirrored or
-// scaled wrongly does. Empty when they match.
-QString coarseDifference(const QImage &p_Actual, const QImage &p_Expected)
-{
-    const QSize grid(40, 52);
-    constexpr int Tolerance = 40;
-    const QImage actual = p_Actual.convertToFormat(QImage::Format_RGB32)
-                              .scaled(grid, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QImage expected = p_Expected.convertToFormat(QImage::Format_RGB32)
-                                .scaled(grid, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    for (int y = 0; y < grid.height(); ++y)
-        for (int x = 0; x < grid.width(); ++x) {
-            const QColor a = actual.pixelColor(x, y);
-            const QColor e = expected.pixelColor(x, y);
-            const int difference = qMax(qAbs(a.red() - e.red()), qMax(qAbs(a.green() - e.green()),
-                                                                      qAbs(a.blue() - e.blue())));
-            if (difference > Tolerance)
-                return QString("cell %1,%2 of %3x%4 is %5, expected %6")
-                    .arg(x)
-                    .arg(y)
-                    .arg(grid.width())
-                    .arg(grid.height())
-                    .arg(a.name(), e.name());
-        }
-    return QString();
 }
 
 // A photo of blocks in distinct colours, none near white, so that every part
