@@ -551,381 +551,380 @@ void TestOutput::saveReplacesExistingFile()
     QVERIFY(written.trimmed().endsWith(end));
     QVERIFY(!written.contains(KeepMe));
     QCOMPARE(entries(m_Dir.path()), QStringList({name, "photo.png"}));
-    void TestOutput::nameTakesChosenFilterSuffix_data()
-    {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("filter");
-        QTest::addColumn<QString>("typed");
-        // Empty when nothing may be written.
-        QTest::addColumn<QString>("written");
-        QTest::addColumn<QByteArray>("magic");
-        // A file of the written name is there already, so the dialog must ask.
-        QTest::addColumn<bool>("exists");
+}
 
-        const QByteArray png("\x89PNG\r\n\x1A\n");
-        const QByteArray jpeg("\xFF\xD8\xFF");
-        const QByteArray pdf("%PDF-");
-        const char *image = "save_image_button";
-        QTest::newRow("image, PNG") << image << "PNG (*.png)"
+void TestOutput::nameTakesChosenFilterSuffix_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("typed");
+    // Empty when nothing may be written.
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("magic");
+    // A file of the written name is there already, so the dialog must ask.
+    QTest::addColumn<bool>("exists");
+
+    const QByteArray png("\x89PNG\r\n\x1A\n");
+    const QByteArray jpeg("\xFF\xD8\xFF");
+    const QByteArray pdf("%PDF-");
+    const char *image = "save_image_button";
+    QTest::newRow("image, PNG") << image << "PNG (*.png)"
+                                << "cover"
+                                << "cover.png" << png << false;
+    QTest::newRow("image, JPEG") << image << "JPEG (*.jpeg *.jpg)"
+                                 << "cover"
+                                 << "cover.jpeg" << jpeg << false;
+    QTest::newRow("image, JPEG, typed .png") << image << "JPEG (*.jpeg *.jpg)"
+                                             << "cover.png"
+                                             << "cover.png" << png << false;
+    QTest::newRow("image, PNG, replacing") << image << "PNG (*.png)"
+                                           << "cover"
+                                           << "cover.png" << png << true;
+    // No one suffix to take: the name is refused as before.
+    QTest::newRow("image, all files") << image << "All files (*.*)"
+                                      << "cover" << QString() << QByteArray() << false;
+    QTest::newRow("PDF, PDF") << "save_pdf_button"
+                              << "PDF (*.pdf)"
+                              << "cover"
+                              << "cover.pdf" << pdf << false;
+    QTest::newRow("PDF, all files") << "save_pdf_button"
+                                    << "All files (*.*)"
                                     << "cover"
-                                    << "cover.png" << png << false;
-        QTest::newRow("image, JPEG") << image << "JPEG (*.jpeg *.jpg)"
-                                     << "cover"
-                                     << "cover.jpeg" << jpeg << false;
-        QTest::newRow("image, JPEG, typed .png") << image << "JPEG (*.jpeg *.jpg)"
-                                                 << "cover.png"
-                                                 << "cover.png" << png << false;
-        QTest::newRow("image, PNG, replacing") << image << "PNG (*.png)"
-                                               << "cover"
-                                               << "cover.png" << png << true;
-        // No one suffix to take: the name is refused as before.
-        QTest::newRow("image, all files") << image << "All files (*.*)"
-                                          << "cover" << QString() << QByteArray() << false;
-        QTest::newRow("PDF, PDF") << "save_pdf_button"
-                                  << "PDF (*.pdf)"
-                                  << "cover"
-                                  << "cover.pdf" << pdf << false;
-        QTest::newRow("PDF, all files") << "save_pdf_button"
-                                        << "All files (*.*)"
-                                        << "cover"
-                                        << "cover" << pdf << false;
-    }
+                                    << "cover" << pdf << false;
+}
 
-    void TestOutput::nameTakesChosenFilterSuffix()
-    {
-        QFETCH(QString, button);
-        QFETCH(QString, filter);
-        QFETCH(QString, typed);
-        QFETCH(QString, written);
-        QFETCH(QByteArray, magic);
-        QFETCH(bool, exists);
+void TestOutput::nameTakesChosenFilterSuffix()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, filter);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, magic);
+    QFETCH(bool, exists);
 
-        if (exists)
-            QVERIFY(writeAll(m_Dir.filePath(written), KeepMe));
-        QVERIFY(newWindow());
-        std::optional<ModalAnswer> replace;
-        if (exists)
-            replace.emplace(
-                [](QWidget *p_Widget) {
-                    auto *box = qobject_cast<QMessageBox *>(p_Widget);
-                    return box && box->text().contains("already exists");
-                },
-                [](QWidget *p_Widget) {
-                    qobject_cast<QMessageBox *>(p_Widget)->button(QMessageBox::Yes)->click();
-                });
-        QString warning;
-        ModalAnswer box([](QWidget *p_Widget) { return isMessageBox(p_Widget, "Cover not saved"); },
-                        [&warning](QWidget *p_Widget) {
-                            warning = qobject_cast<QMessageBox *>(p_Widget)->text();
-                            qobject_cast<QMessageBox *>(p_Widget)->accept();
-                        });
-        const QString path = m_Dir.filePath(typed);
-        auto answer = answerNextDialog<QFileDialog>([filter, path](QFileDialog *p_Dialog) {
-            p_Dialog->selectNameFilter(filter);
-            chooseFile(p_Dialog, path);
-        });
-        m_Window->findChild<QToolButton *>(qPrintable(button))->click();
-        QVERIFY2(answer.answered(), qPrintable(answer.closedInstead()));
-        if (replace)
-            QVERIFY2(replace->answered(), qPrintable(replace->closedInstead()));
-
-        if (written.isEmpty()) {
-            QVERIFY2(warning.contains("no suffix"), qPrintable(warning));
-            QCOMPARE(entries(m_Dir.path()), QStringList{"photo.png"});
-        } else {
-            QVERIFY2(!box.answered(), qPrintable(warning));
-            QVERIFY(readAll(m_Dir.filePath(written)).startsWith(magic));
-            QCOMPARE(entries(m_Dir.path()), QStringList({written, "photo.png"}));
-        }
-    }
-
-    void TestOutput::cancelWritesAndPrintsNothing_data()
-    {
-        QTest::addColumn<QString>("button");
-        QTest::newRow("save PDF") << "save_pdf_button";
-        QTest::newRow("save image") << "save_image_button";
-        QTest::newRow("print") << "print_button";
-    }
-
-    void TestOutput::cancelWritesAndPrintsNothing()
-    {
-        QFETCH(QString, button);
-        QVERIFY(newWindow());
-        scene()->openPhoto(m_PhotoFileName);
-        const QImage before = snapshot(scene());
-        const QStringList filesBefore = entries(m_Dir.path());
-        const bool queue = hasQueue();
-        const QSet<QString> jobsBefore = queue ? printJobs(m_Printer) : QSet<QString>();
-        const QStringList printedBefore = queue ? printedFiles() : QStringList();
-
-        // A name typed, or the printer chosen, and then the dialog cancelled.
-        const QString typed = m_Dir.filePath("cancelled.png");
-        const QString printer = m_Printer;
-        ModalAnswer answer(
+    if (exists)
+        QVERIFY(writeAll(m_Dir.filePath(written), KeepMe));
+    QVERIFY(newWindow());
+    std::optional<ModalAnswer> replace;
+    if (exists)
+        replace.emplace(
             [](QWidget *p_Widget) {
-                return qobject_cast<QFileDialog *>(p_Widget) ||
-                       qobject_cast<QPrintDialog *>(p_Widget);
+                auto *box = qobject_cast<QMessageBox *>(p_Widget);
+                return box && box->text().contains("already exists");
             },
-            [typed, printer, queue](QWidget *p_Widget) {
-                if (auto *files = qobject_cast<QFileDialog *>(p_Widget)) {
-                    if (auto *edit = files->findChild<QLineEdit *>("fileNameEdit"))
-                        edit->setText(typed);
-                } else if (queue) {
-                    choosePrinter(qobject_cast<QPrintDialog *>(p_Widget), printer);
-                }
-                qobject_cast<QDialog *>(p_Widget)->reject();
+            [](QWidget *p_Widget) {
+                qobject_cast<QMessageBox *>(p_Widget)->button(QMessageBox::Yes)->click();
             });
-        QString message;
-        ModalAnswer box(messageBoxOf(&message));
-        m_Window->findChild<QToolButton *>(button)->click();
-        QVERIFY2(answer.answered(), qPrintable(answer.closedInstead()));
-        QVERIFY2(!box.answered(), qPrintable(message));
+    QString warning;
+    ModalAnswer box([](QWidget *p_Widget) { return isMessageBox(p_Widget, "Cover not saved"); },
+                    [&warning](QWidget *p_Widget) {
+                        warning = qobject_cast<QMessageBox *>(p_Widget)->text();
+                        qobject_cast<QMessageBox *>(p_Widget)->accept();
+                    });
+    const QString path = m_Dir.filePath(typed);
+    auto answer = answerNextDialog<QFileDialog>([filter, path](QFileDialog *p_Dialog) {
+        p_Dialog->selectNameFilter(filter);
+        chooseFile(p_Dialog, path);
+    });
+    m_Window->findChild<QToolButton *>(qPrintable(button))->click();
+    QVERIFY2(answer.answered(), qPrintable(answer.closedInstead()));
+    if (replace)
+        QVERIFY2(replace->answered(), qPrintable(replace->closedInstead()));
 
-        QCOMPARE(entries(m_Dir.path()), filesBefore);
-        QCOMPARE(snapshot(scene()), before);
-        QVERIFY(!QApplication::activeModalWidget());
-        if (button == "print_button") {
-            if (!queue)
-                SKIP_UNAVAILABLE("No print queue (QUILLBAY_PRINTER); only the cover was checked");
-            // Only what is new counts: other test runs on this machine may share the queue.
-            QCOMPARE(printJobs(m_Printer).subtract(jobsBefore), QSet<QString>());
-            QCOMPARE(printedSince(printedBefore), QStringList());
-        }
+    if (written.isEmpty()) {
+        QVERIFY2(warning.contains("no suffix"), qPrintable(warning));
+        QCOMPARE(entries(m_Dir.path()), QStringList{"photo.png"});
+    } else {
+        QVERIFY2(!box.answered(), qPrintable(warning));
+        QVERIFY(readAll(m_Dir.filePath(written)).startsWith(magic));
+        QCOMPARE(entries(m_Dir.path()), QStringList({written, "photo.png"}));
     }
+}
 
-    void TestOutput::failedSaveWarnsAndKeepsOldFile_data()
-    {
-        QTest::addColumn<QString>("button");
-        // Where the target goes, with an earlier file of that name in it: a fresh
-        // folder, a read-only or a full file system, or the test's own folder,
-        // where a folder takes the file's place. Empty: the name is absolute.
-        QTest::addColumn<QString>("place");
-        QTest::addColumn<QString>("name");
+void TestOutput::cancelWritesAndPrintsNothing_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("save PDF") << "save_pdf_button";
+    QTest::newRow("save image") << "save_image_button";
+    QTest::newRow("print") << "print_button";
+}
 
-        const auto row = [](const char *p_Tag, const char *p_Button, const char *p_Place,
-                            const char *p_Name) {
-            QTest::newRow(p_Tag) << QString(p_Button) << QString(p_Place) << QString(p_Name);
-        };
-        const char *image = "save_image_button";
-        const char *pdf = "save_pdf_button";
-        row("image, read-only folder", image, "read-only", "x.png");
-        row("PDF, read-only folder", pdf, "read-only", "x.pdf");
-        // Nothing can be created in /proc, whoever asks.
-        row("image, in /proc", image, "", "/proc/quillbay-test.png");
-        row("PDF, in /proc", pdf, "", "/proc/quillbay-test.pdf");
-        row("image, missing folder", image, "", "/nonexistent-quillbay-dir/x.png");
-        row("PDF, missing folder", pdf, "", "/nonexistent-quillbay-dir/x.pdf");
-        row("image, unknown suffix", image, "folder", "x.xyz");
-        row("image, no suffix", image, "folder", "x");
-        row("image, full disk", image, "full", "x.png");
-        row("PDF, full disk", pdf, "full", "x.pdf");
-        row("image, folder in its place", image, "swapped for folder", "existing-folder.png");
-        row("PDF, folder in its place", pdf, "swapped for folder", "existing-folder.pdf");
-    }
+void TestOutput::cancelWritesAndPrintsNothing()
+{
+    QFETCH(QString, button);
+    QVERIFY(newWindow());
+    scene()->openPhoto(m_PhotoFileName);
+    const QImage before = snapshot(scene());
+    const QStringList filesBefore = entries(m_Dir.path());
+    const bool queue = hasQueue();
+    const QSet<QString> jobsBefore = queue ? printJobs(m_Printer) : QSet<QString>();
+    const QStringList printedBefore = queue ? printedFiles() : QStringList();
 
-    void TestOutput::failedSaveWarnsAndKeepsOldFile()
-    {
-        QFETCH(QString, button);
-        QFETCH(QString, place);
-        QFETCH(QString, name);
-
-        TmpfsMount mount;
-        QString fileName = name;
-        if (!place.isEmpty()) {
-            if (place == "folder") {
-                QVERIFY(QDir(m_Dir.path()).mkdir("folder"));
-                fileName = m_Dir.filePath("folder/" + name);
-            } else if (place == "swapped for folder") {
-                fileName = m_Dir.filePath(name);
-            } else {
-                if (!mount.mount(place == "full" ? "size=64k" : "size=1m"))
-                    SKIP_UNAVAILABLE("A small file system cannot be mounted here");
-                fileName = QDir(mount.path()).filePath(name);
+    // A name typed, or the printer chosen, and then the dialog cancelled.
+    const QString typed = m_Dir.filePath("cancelled.png");
+    const QString printer = m_Printer;
+    ModalAnswer answer(
+        [](QWidget *p_Widget) {
+            return qobject_cast<QFileDialog *>(p_Widget) || qobject_cast<QPrintDialog *>(p_Widget);
+        },
+        [typed, printer, queue](QWidget *p_Widget) {
+            if (auto *files = qobject_cast<QFileDialog *>(p_Widget)) {
+                if (auto *edit = files->findChild<QLineEdit *>("fileNameEdit"))
+                    edit->setText(typed);
+            } else if (queue) {
+                choosePrinter(qobject_cast<QPrintDialog *>(p_Widget), printer);
             }
-            QVERIFY(writeAll(fileName, KeepMe));
-            if (place == "read-only")
-                QVERIFY(mount.remount("ro"));
-            if (place == "full")
-                QVERIFY(fillDisk(QDir(mount.path()).filePath("filler")));
-        }
-        const QString folder = QFileInfo(fileName).absolutePath();
-        const QStringList filesBefore = place.isEmpty() ? QStringList() : entries(folder);
+            qobject_cast<QDialog *>(p_Widget)->reject();
+        });
+    QString message;
+    ModalAnswer box(messageBoxOf(&message));
+    m_Window->findChild<QToolButton *>(button)->click();
+    QVERIFY2(answer.answered(), qPrintable(answer.closedInstead()));
+    QVERIFY2(!box.answered(), qPrintable(message));
 
-        QVERIFY(newWindow());
-        scene()->openPhoto(m_PhotoFileName);
-        const QImage before = snapshot(scene());
+    QCOMPARE(entries(m_Dir.path()), filesBefore);
+    QCOMPARE(snapshot(scene()), before);
+    QVERIFY(!QApplication::activeModalWidget());
+    if (button == "print_button") {
+        if (!queue)
+            SKIP_UNAVAILABLE("No print queue (QUILLBAY_PRINTER); only the cover was checked");
+        // Only what is new counts: other test runs on this machine may share the queue.
+        QCOMPARE(printJobs(m_Printer).subtract(jobsBefore), QSet<QString>());
+        QCOMPARE(printedSince(printedBefore), QStringList());
+    }
+}
 
-        // The file dialog asks first whether to replace a file that is there.
-        // A folder named in the dialog is opened, not returned: a folder reaches
-        // the save only by taking the file's place while the dialog asks.
-        const bool swap = place == "swapped for folder";
-        std::optional<ModalAnswer> replace;
-        if (QFileInfo::exists(fileName))
-            replace.emplace(
-                [](QWidget *p_Widget) {
-                    auto *box = qobject_cast<QMessageBox *>(p_Widget);
-                    return box && box->text().contains("already exists");
-                },
-                [swap, fileName](QWidget *p_Widget) {
-                    // Checked at the end, with what is found in the folder.
-                    if (swap && QFile::remove(fileName) && QDir().mkdir(fileName))
-                        writeAll(fileName + "/inside.txt", KeepMe);
-                    qobject_cast<QMessageBox *>(p_Widget)->button(QMessageBox::Yes)->click();
-                });
-        QString warning;
-        ModalAnswer warningAnswer(notSavedWarningOf(&warning));
-        clickAndChoose(qPrintable(button), fileName);
-        if (QTest::currentTestFailed())
-            return;
-        if (replace)
-            QVERIFY2(replace->answered(), qPrintable(replace->closedInstead()));
-        QVERIFY2(warningAnswer.answered(), qPrintable(warningAnswer.closedInstead()));
-        QVERIFY2(warning.contains(QDir::toNativeSeparators(fileName)), qPrintable(warning));
+void TestOutput::failedSaveWarnsAndKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("button");
+    // Where the target goes, with an earlier file of that name in it: a fresh
+    // folder, a read-only or a full file system, or the test's own folder,
+    // where a folder takes the file's place. Empty: the name is absolute.
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("name");
 
-        if (place.isEmpty()) {
-            QVERIFY(!QFileInfo::exists(fileName));
-        } else if (swap) {
-            QCOMPARE(entries(fileName), QStringList{"inside.txt"});
-            QCOMPARE(readAll(fileName + "/inside.txt"), KeepMe);
-            QCOMPARE(entries(folder), filesBefore);
+    const auto row = [](const char *p_Tag, const char *p_Button, const char *p_Place,
+                        const char *p_Name) {
+        QTest::newRow(p_Tag) << QString(p_Button) << QString(p_Place) << QString(p_Name);
+    };
+    const char *image = "save_image_button";
+    const char *pdf = "save_pdf_button";
+    row("image, read-only folder", image, "read-only", "x.png");
+    row("PDF, read-only folder", pdf, "read-only", "x.pdf");
+    // Nothing can be created in /proc, whoever asks.
+    row("image, in /proc", image, "", "/proc/quillbay-test.png");
+    row("PDF, in /proc", pdf, "", "/proc/quillbay-test.pdf");
+    row("image, missing folder", image, "", "/nonexistent-quillbay-dir/x.png");
+    row("PDF, missing folder", pdf, "", "/nonexistent-quillbay-dir/x.pdf");
+    row("image, unknown suffix", image, "folder", "x.xyz");
+    row("image, no suffix", image, "folder", "x");
+    row("image, full disk", image, "full", "x.png");
+    row("PDF, full disk", pdf, "full", "x.pdf");
+    row("image, folder in its place", image, "swapped for folder", "existing-folder.png");
+    row("PDF, folder in its place", pdf, "swapped for folder", "existing-folder.pdf");
+}
+
+void TestOutput::failedSaveWarnsAndKeepsOldFile()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, place);
+    QFETCH(QString, name);
+
+    TmpfsMount mount;
+    QString fileName = name;
+    if (!place.isEmpty()) {
+        if (place == "folder") {
+            QVERIFY(QDir(m_Dir.path()).mkdir("folder"));
+            fileName = m_Dir.filePath("folder/" + name);
+        } else if (place == "swapped for folder") {
+            fileName = m_Dir.filePath(name);
         } else {
-            QCOMPARE(readAll(fileName), KeepMe);
-            // No half-written temporary file is left behind either.
-            QCOMPARE(entries(folder), filesBefore);
+            if (!mount.mount(place == "full" ? "size=64k" : "size=1m"))
+                SKIP_UNAVAILABLE("A small file system cannot be mounted here");
+            fileName = QDir(mount.path()).filePath(name);
         }
-        QCOMPARE(snapshot(scene()), before);
+        QVERIFY(writeAll(fileName, KeepMe));
+        if (place == "read-only")
+            QVERIFY(mount.remount("ro"));
+        if (place == "full")
+            QVERIFY(fillDisk(QDir(mount.path()).filePath("filler")));
     }
+    const QString folder = QFileInfo(fileName).absolutePath();
+    const QStringList filesBefore = place.isEmpty() ? QStringList() : entries(folder);
 
-    // What a user sees who prints and just accepts the dialog.
-    void TestOutput::printsOnRealQueue()
-    {
-        if (!hasQueue())
-            SKIP_UNAVAILABLE(
-                "No print queue: set QUILLBAY_PRINTER and QUILLBAY_PRINT_DIR (scripts/cups.sh)");
-        QVERIFY(newWindow());
-        scene()->openPhoto(m_PhotoFileName);
-        const QImage before = snapshot(scene());
-        const QStringList printedBefore = printedFiles();
+    QVERIFY(newWindow());
+    scene()->openPhoto(m_PhotoFileName);
+    const QImage before = snapshot(scene());
 
-        QSizeF paperAtOpen;
-        auto answer = answerNextDialog<QPrintDialog>([&](QPrintDialog *p_Dialog) {
-            paperAtOpen = p_Dialog->printer()->pageLayout().pageSize().size(QPageSize::Millimeter);
-            choosePrinter(p_Dialog, m_Printer);
-            QMetaObject::invokeMethod(p_Dialog, "accept", Qt::QueuedConnection);
-        });
-        m_Window->findChild<QToolButton *>("print_button")->click();
-        QVERIFY2(answer.answered(), qPrintable(answer.closedInstead()));
-        QCOMPARE(paperAtOpen, QSizeF(213, 276));
-        QCOMPARE(snapshot(scene()), before);
+    // The file dialog asks first whether to replace a file that is there.
+    // A folder named in the dialog is opened, not returned: a folder reaches
+    // the save only by taking the file's place while the dialog asks.
+    const bool swap = place == "swapped for folder";
+    std::optional<ModalAnswer> replace;
+    if (QFileInfo::exists(fileName))
+        replace.emplace(
+            [](QWidget *p_Widget) {
+                auto *box = qobject_cast<QMessageBox *>(p_Widget);
+                return box && box->text().contains("already exists");
+            },
+            [swap, fileName](QWidget *p_Widget) {
+                // Checked at the end, with what is found in the folder.
+                if (swap && QFile::remove(fileName) && QDir().mkdir(fileName))
+                    writeAll(fileName + "/inside.txt", KeepMe);
+                qobject_cast<QMessageBox *>(p_Widget)->button(QMessageBox::Yes)->click();
+            });
+    QString warning;
+    ModalAnswer warningAnswer(notSavedWarningOf(&warning));
+    clickAndChoose(qPrintable(button), fileName);
+    if (QTest::currentTestFailed())
+        return;
+    if (replace)
+        QVERIFY2(replace->answered(), qPrintable(replace->closedInstead()));
+    QVERIFY2(warningAnswer.answered(), qPrintable(warningAnswer.closedInstead()));
+    QVERIFY2(warning.contains(QDir::toNativeSeparators(fileName)), qPrintable(warning));
 
-        QStringList printouts;
-        QTRY_VERIFY2_WITH_TIMEOUT(!(printouts = newPrintouts(printedBefore)).isEmpty(),
-                                  "no new PDF from the print queue", PrintTimeoutMs);
-        QCOMPARE(printouts.size(), 1);
-        const QString printout = printouts.first();
-        const QString error = printoutError(printout);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        const QSizeF paper = pdfInfo(printout).pageSize;
-        QEXPECT_FAIL("",
-                     "Qt's print dialog (5.15 and 6.4) on a CUPS queue replaces the custom 213 x "
-                     "276 mm page "
-                     "with the queue's default page size when it is accepted",
-                     Continue);
-        QVERIFY2(
-            qAbs(paper.width() - CoverPaperPoints.width()) < 1.0 &&
-                qAbs(paper.height() - CoverPaperPoints.height()) < 1.0,
-            qPrintable(QString("printed on %1 x %2 pt").arg(paper.width()).arg(paper.height())));
+    if (place.isEmpty()) {
+        QVERIFY(!QFileInfo::exists(fileName));
+    } else if (swap) {
+        QCOMPARE(entries(fileName), QStringList{"inside.txt"});
+        QCOMPARE(readAll(fileName + "/inside.txt"), KeepMe);
+        QCOMPARE(entries(folder), filesBefore);
+    } else {
+        QCOMPARE(readAll(fileName), KeepMe);
+        // No half-written temporary file is left behind either.
+        QCOMPARE(entries(folder), filesBefore);
     }
+    QCOMPARE(snapshot(scene()), before);
+}
 
-    // A paper chosen in the print dialog is used for that print only.
-    void TestOutput::everyPrintStartsFromCoverPaper()
-    {
-        if (!hasQueue())
-            SKIP_UNAVAILABLE(
-                "No print queue: set QUILLBAY_PRINTER and QUILLBAY_PRINT_DIR (scripts/cups.sh)");
-        QVERIFY(newWindow());
-        scene()->openPhoto(m_PhotoFileName);
-        const QStringList printedBefore = printedFiles();
+// What a user sees who prints and just accepts the dialog.
+void TestOutput::printsOnRealQueue()
+{
+    if (!hasQueue())
+        SKIP_UNAVAILABLE(
+            "No print queue: set QUILLBAY_PRINTER and QUILLBAY_PRINT_DIR (scripts/cups.sh)");
+    QVERIFY(newWindow());
+    scene()->openPhoto(m_PhotoFileName);
+    const QImage before = snapshot(scene());
+    const QStringList printedBefore = printedFiles();
 
-        QSizeF firstAtOpen;
-        QString chosen;
-        auto first = answerNextDialog<QPrintDialog>([&](QPrintDialog *p_Dialog) {
-            firstAtOpen = p_Dialog->printer()->pageLayout().pageSize().size(QPageSize::Millimeter);
-            choosePrinter(p_Dialog, m_Printer);
-            // The paper is chosen in the printer's properties, a dialog of its own.
-            ModalAnswer properties(
-                [](QWidget *p_Widget) { return p_Widget->inherits("QPrintPropertiesDialog"); },
-                [&chosen](QWidget *p_Widget) {
-                    if (auto *sizes = p_Widget->findChild<QComboBox *>("pageSizeCombo")) {
-                        sizes->setCurrentIndex(sizes->findText("US Letter"));
-                        chosen = sizes->currentText();
-                    }
-                    QMetaObject::invokeMethod(p_Widget, "accept", Qt::QueuedConnection);
-                });
-            if (auto *button = p_Dialog->findChild<QPushButton *>("properties"))
-                button->click();
-            // Printed only on the paper asked for, so that a miss fails below.
-            QMetaObject::invokeMethod(p_Dialog, chosen == "US Letter" ? "accept" : "reject",
-                                      Qt::QueuedConnection);
-        });
-        m_Window->findChild<QToolButton *>("print_button")->click();
-        QVERIFY2(first.answered(), qPrintable(first.closedInstead()));
-        QCOMPARE(firstAtOpen, QSizeF(213, 276));
-        QCOMPARE(chosen, QStringLiteral("US Letter"));
+    QSizeF paperAtOpen;
+    auto answer = answerNextDialog<QPrintDialog>([&](QPrintDialog *p_Dialog) {
+        paperAtOpen = p_Dialog->printer()->pageLayout().pageSize().size(QPageSize::Millimeter);
+        choosePrinter(p_Dialog, m_Printer);
+        QMetaObject::invokeMethod(p_Dialog, "accept", Qt::QueuedConnection);
+    });
+    m_Window->findChild<QToolButton *>("print_button")->click();
+    QVERIFY2(answer.answered(), qPrintable(answer.closedInstead()));
+    QCOMPARE(paperAtOpen, QSizeF(213, 276));
+    QCOMPARE(snapshot(scene()), before);
 
-        QStringList printouts;
-        QTRY_VERIFY2_WITH_TIMEOUT(!(printouts = newPrintouts(printedBefore)).isEmpty(),
-                                  "no new PDF from the print queue", PrintTimeoutMs);
-        QCOMPARE(printouts.size(), 1);
-        const QString printout = printouts.first();
-        const QString error = printoutError(printout);
-        const QSizeF paper = pdfInfo(printout).pageSize;
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        QVERIFY2(
-            qAbs(paper.width() - 612.0) < 1.0 && qAbs(paper.height() - 792.0) < 1.0,
-            qPrintable(QString("printed on %1 x %2 pt").arg(paper.width()).arg(paper.height())));
+    QStringList printouts;
+    QTRY_VERIFY2_WITH_TIMEOUT(!(printouts = newPrintouts(printedBefore)).isEmpty(),
+                              "no new PDF from the print queue", PrintTimeoutMs);
+    QCOMPARE(printouts.size(), 1);
+    const QString printout = printouts.first();
+    const QString error = printoutError(printout);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QSizeF paper = pdfInfo(printout).pageSize;
+    QEXPECT_FAIL("",
+                 "Qt's print dialog (5.15 and 6.4) on a CUPS queue replaces the custom 213 x "
+                 "276 mm page "
+                 "with the queue's default page size when it is accepted",
+                 Continue);
+    QVERIFY2(qAbs(paper.width() - CoverPaperPoints.width()) < 1.0 &&
+                 qAbs(paper.height() - CoverPaperPoints.height()) < 1.0,
+             qPrintable(QString("printed on %1 x %2 pt").arg(paper.width()).arg(paper.height())));
+}
 
-        QSizeF secondAtOpen;
-        auto second = answerNextDialog<QPrintDialog>([&](QPrintDialog *p_Dialog) {
-            secondAtOpen = p_Dialog->printer()->pageLayout().pageSize().size(QPageSize::Millimeter);
-            p_Dialog->reject();
-        });
-        m_Window->findChild<QToolButton *>("print_button")->click();
-        QVERIFY2(second.answered(), qPrintable(second.closedInstead()));
-        QCOMPARE(secondAtOpen, QSizeF(213, 276));
-    }
+// A paper chosen in the print dialog is used for that print only.
+void TestOutput::everyPrintStartsFromCoverPaper()
+{
+    if (!hasQueue())
+        SKIP_UNAVAILABLE(
+            "No print queue: set QUILLBAY_PRINTER and QUILLBAY_PRINT_DIR (scripts/cups.sh)");
+    QVERIFY(newWindow());
+    scene()->openPhoto(m_PhotoFileName);
+    const QStringList printedBefore = printedFiles();
 
-    // One page holding the whole cover at the top-left corner of the printable
-    // area, across its width with the proportions kept, and looking like the
-    // exported image. Empty when all holds.
-    QString TestOutput::printoutError(const QString &p_Printout)
-    {
-        const PdfInfo info = pdfInfo(p_Printout);
-        if (info.pages != 1)
-            return QString("%1 pages printed").arg(info.pages);
-        const QImage page = rasterisePdf(p_Printout, m_Dir.path(), 72);
-        if (page.isNull())
-            return "the printout cannot be read";
-        // The queue's filters move and scale the page by a fraction of a point.
-        constexpr double Tolerance = 3.0;
-        const QRect cover = inkBounds(page);
-        const double height = cover.width() * PageSize.height() / PageSize.width();
-        if (qAbs(cover.left() - cover.top()) > Tolerance ||
-            qAbs(cover.width() - (page.width() - 2 * cover.left())) > Tolerance ||
-            qAbs(cover.height() - height) > Tolerance)
-            return QString("cover at %1,%2 %3x%4 on a page of %5x%6 pt")
-                .arg(cover.x())
-                .arg(cover.y())
-                .arg(cover.width())
-                .arg(cover.height())
-                .arg(page.width())
-                .arg(page.height());
-        const QString reference = m_Dir.filePath("reference.png");
-        const QString error = exportCoverImage(scene(), reference);
-        if (!error.isEmpty())
-            return error;
-        return coarseDifference(page.copy(cover), QImage(reference));
-    }
+    QSizeF firstAtOpen;
+    QString chosen;
+    auto first = answerNextDialog<QPrintDialog>([&](QPrintDialog *p_Dialog) {
+        firstAtOpen = p_Dialog->printer()->pageLayout().pageSize().size(QPageSize::Millimeter);
+        choosePrinter(p_Dialog, m_Printer);
+        // The paper is chosen in the printer's properties, a dialog of its own.
+        ModalAnswer properties(
+            [](QWidget *p_Widget) { return p_Widget->inherits("QPrintPropertiesDialog"); },
+            [&chosen](QWidget *p_Widget) {
+                if (auto *sizes = p_Widget->findChild<QComboBox *>("pageSizeCombo")) {
+                    sizes->setCurrentIndex(sizes->findText("US Letter"));
+                    chosen = sizes->currentText();
+                }
+                QMetaObject::invokeMethod(p_Widget, "accept", Qt::QueuedConnection);
+            });
+        if (auto *button = p_Dialog->findChild<QPushButton *>("properties"))
+            button->click();
+        // Printed only on the paper asked for, so that a miss fails below.
+        QMetaObject::invokeMethod(p_Dialog, chosen == "US Letter" ? "accept" : "reject",
+                                  Qt::QueuedConnection);
+    });
+    m_Window->findChild<QToolButton *>("print_button")->click();
+    QVERIFY2(first.answered(), qPrintable(first.closedInstead()));
+    QCOMPARE(firstAtOpen, QSizeF(213, 276));
+    QCOMPARE(chosen, QStringLiteral("US Letter"));
 
-    QTEST_MAIN(TestOutput)
+    QStringList printouts;
+    QTRY_VERIFY2_WITH_TIMEOUT(!(printouts = newPrintouts(printedBefore)).isEmpty(),
+                              "no new PDF from the print queue", PrintTimeoutMs);
+    QCOMPARE(printouts.size(), 1);
+    const QString printout = printouts.first();
+    const QString error = printoutError(printout);
+    const QSizeF paper = pdfInfo(printout).pageSize;
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(qAbs(paper.width() - 612.0) < 1.0 && qAbs(paper.height() - 792.0) < 1.0,
+             qPrintable(QString("printed on %1 x %2 pt").arg(paper.width()).arg(paper.height())));
+
+    QSizeF secondAtOpen;
+    auto second = answerNextDialog<QPrintDialog>([&](QPrintDialog *p_Dialog) {
+        secondAtOpen = p_Dialog->printer()->pageLayout().pageSize().size(QPageSize::Millimeter);
+        p_Dialog->reject();
+    });
+    m_Window->findChild<QToolButton *>("print_button")->click();
+    QVERIFY2(second.answered(), qPrintable(second.closedInstead()));
+    QCOMPARE(secondAtOpen, QSizeF(213, 276));
+}
+
+// One page holding the whole cover at the top-left corner of the printable
+// area, across its width with the proportions kept, and looking like the
+// exported image. Empty when all holds.
+QString TestOutput::printoutError(const QString &p_Printout)
+{
+    const PdfInfo info = pdfInfo(p_Printout);
+    if (info.pages != 1)
+        return QString("%1 pages printed").arg(info.pages);
+    const QImage page = rasterisePdf(p_Printout, m_Dir.path(), 72);
+    if (page.isNull())
+        return "the printout cannot be read";
+    // The queue's filters move and scale the page by a fraction of a point.
+    constexpr double Tolerance = 3.0;
+    const QRect cover = inkBounds(page);
+    const double height = cover.width() * PageSize.height() / PageSize.width();
+    if (qAbs(cover.left() - cover.top()) > Tolerance ||
+        qAbs(cover.width() - (page.width() - 2 * cover.left())) > Tolerance ||
+        qAbs(cover.height() - height) > Tolerance)
+        return QString("cover at %1,%2 %3x%4 on a page of %5x%6 pt")
+            .arg(cover.x())
+            .arg(cover.y())
+            .arg(cover.width())
+            .arg(cover.height())
+            .arg(page.width())
+            .arg(page.height());
+    const QString reference = m_Dir.filePath("reference.png");
+    const QString error = exportCoverImage(scene(), reference);
+    if (!error.isEmpty())
+        return error;
+    return coarseDifference(page.copy(cover), QImage(reference));
+}
+
+QTEST_MAIN(TestOutput)
 #include "tst_output.moc"
