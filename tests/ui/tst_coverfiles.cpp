@@ -1,6 +1,7 @@
 #include "coverfile.h"
 #include "coveritems.h"
 #include "fixturefiles.h"
+#include "formfields.h"
 #include "graphicsphotoitem.h"
 #include "mainwindow.h"
 #include "modaldialog.h"
@@ -38,15 +39,6 @@ QImage coverImage(MainWindow &p_Window)
     QPainter painter(&image);
     sceneOf(p_Window)->render(&painter);
     return image;
-}
-
-QStringList fieldTexts(MainWindow &p_Window)
-{
-    QStringList texts;
-    for (const char *name : {"title_edit", "subtitle_edit", "header_edit"})
-        texts << p_Window.findChild<QLineEdit *>(name)->text();
-    texts << p_Window.findChild<QPlainTextEdit *>("text_edit")->toPlainText();
-    return texts;
 }
 
 bool showAndWait(MainWindow &p_Window)
@@ -132,7 +124,7 @@ void TestCoverFiles::roundTripInAFreshWindow()
         for (QGraphicsTextItem *text : textsOf(scene))
             text->parentItem()->moveBy(-120.5, 333.25);
         composed = coverImage(window);
-        fields = fieldTexts(window);
+        fields = formTexts(&window);
 
         window.findChild<QLineEdit *>("title_edit")->setFocus();
         const ModalAnswer answer = answerNextDialog<QFileDialog>(
@@ -146,7 +138,7 @@ void TestCoverFiles::roundTripInAFreshWindow()
     MainWindow fresh;
     fresh.openFile(file);
     QVERIFY(showAndWait(fresh));
-    QCOMPARE(fieldTexts(fresh), fields);
+    QCOMPARE(formTexts(&fresh), fields);
     QVERIFY(coverImage(fresh) == composed);
     QVERIFY(sceneOf(fresh)->history()->isClean());
 }
@@ -310,7 +302,7 @@ void TestCoverFiles::refusedCoverLeavesTheCoverAlone()
     sceneOf(window)->openPhoto(path("turned.jpg"));
     sceneOf(window)->history()->setClean();
     const QImage before = coverImage(window);
-    const QStringList fields = fieldTexts(window);
+    const QStringList fields = formTexts(&window);
 
     QString warning;
     const ModalAnswer question = answerNextDialog<QMessageBox>([&](QMessageBox *p_Box) {
@@ -321,7 +313,7 @@ void TestCoverFiles::refusedCoverLeavesTheCoverAlone()
     QVERIFY(question.answered());
     QVERIFY2(warning.contains("hostile.quillbay") && warning.contains(reason), qPrintable(warning));
     QVERIFY(coverImage(window) == before);
-    QCOMPARE(fieldTexts(window), fields);
+    QCOMPARE(formTexts(&window), fields);
     QCOMPARE(sceneOf(window)->history()->count(), 1);
 }
 
@@ -352,9 +344,9 @@ void TestCoverFiles::droppedCoverOpens()
     QApplication::sendEvent(view->viewport(), &drop);
     QVERIFY(drop.isAccepted());
     // Opened after the drop returned.
-    QCOMPARE(fieldTexts(window).first(), QStringLiteral("Sample Title"));
-    QTRY_VERIFY2(fieldTexts(window).first() == QStringLiteral("Dropped") || !warning.isEmpty(),
-                 qPrintable(fieldTexts(window).first()));
+    QCOMPARE(formTexts(&window).first(), QStringLiteral("Sample Title"));
+    QTRY_VERIFY2(formTexts(&window).first() == QStringLiteral("Dropped") || !warning.isEmpty(),
+                 qPrintable(formTexts(&window).first()));
     QVERIFY2(warning.isEmpty(), qPrintable(warning));
     QCOMPARE(textsOf(sceneOf(window)).first()->parentItem()->pos(), QPointF(100, 200));
 }
@@ -364,7 +356,7 @@ void TestCoverFiles::imageFromTheCommandLineJoinsTheSamples()
     MainWindow window;
     window.openFile(path("turned.jpg"));
     QVERIFY(showAndWait(window));
-    QCOMPARE(fieldTexts(window).first(), QStringLiteral("Sample Title"));
+    QCOMPARE(formTexts(&window).first(), QStringLiteral("Sample Title"));
     QCOMPARE(photoOf(sceneOf(window))->pixmap().size(), QSize(4, 8));
 }
 

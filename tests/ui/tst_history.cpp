@@ -1,4 +1,5 @@
 #include "coveritems.h"
+#include "formfields.h"
 #include "graphicsphotoitem.h"
 #include "mainwindow.h"
 #include "modaldialog.h"
@@ -45,15 +46,6 @@ QImage coverImage(QPosterScene *p_Scene)
     QPainter painter(&image);
     p_Scene->render(&painter);
     return image;
-}
-
-QStringList fieldTexts(MainWindow &p_Window)
-{
-    QStringList texts;
-    for (const char *name : {"title_edit", "subtitle_edit", "header_edit"})
-        texts << p_Window.findChild<QLineEdit *>(name)->text();
-    texts << p_Window.findChild<QPlainTextEdit *>("text_edit")->toPlainText();
-    return texts;
 }
 
 QStringList coverTexts(QPosterScene *p_Scene)
@@ -221,7 +213,7 @@ void TestHistory::everyStepUndoesAndRedoes()
     }
     const int start = history->index();
     const QImage before = coverImage(m_Scene);
-    const QStringList fieldsBefore = fieldTexts(*m_Window);
+    const QStringList fieldsBefore = formTexts(m_Window.get());
 
     perform(step);
     // Back from any dialog, as the window manager would make it.
@@ -230,18 +222,18 @@ void TestHistory::everyStepUndoesAndRedoes()
     QCOMPARE(history->index(), start + 1);
     QCOMPARE(history->undoText(), name);
     const QImage after = coverImage(m_Scene);
-    const QStringList fieldsAfter = fieldTexts(*m_Window);
+    const QStringList fieldsAfter = formTexts(m_Window.get());
     QVERIFY(after != before);
 
     QTest::keySequence(QApplication::focusWidget(), QKeySequence::Undo);
     QCOMPARE(history->index(), start);
     QVERIFY(coverImage(m_Scene) == before);
-    QCOMPARE(fieldTexts(*m_Window), fieldsBefore);
+    QCOMPARE(formTexts(m_Window.get()), fieldsBefore);
 
     QTest::keySequence(QApplication::focusWidget(), QKeySequence::Redo);
     QCOMPARE(history->index(), start + 1);
     QVERIFY(coverImage(m_Scene) == after);
-    QCOMPARE(fieldTexts(*m_Window), fieldsAfter);
+    QCOMPARE(formTexts(m_Window.get()), fieldsAfter);
     QCOMPARE(coverTexts(m_Scene).first(), fieldsAfter.first());
 }
 
