@@ -75,7 +75,11 @@ LoadedPhoto decodePhoto(const QByteArray &p_Bytes, qint64 p_MaxPixels)
 
     // The decoder writes into the buffer it is given when its size and format
     // are what it would choose, so the photo's pixels land on huge pages.
-    QImage image = hugePageImage(size, reader.imageFormat());
+    // Taken as a number: a JPEG header that cannot be read leaves the
+    // decoder's format unset, and only a real format names a buffer.
+    const int format = reader.imageFormat();
+    const bool known = format > QImage::Format_Invalid && format < QImage::NImageFormats;
+    QImage image = hugePageImage(size, known ? QImage::Format(format) : QImage::Format_Invalid);
     if (!reader.read(&image))
         return {
             {}, {}, tr("The image data is damaged or incomplete (%1).").arg(reader.errorString())};
