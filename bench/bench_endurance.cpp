@@ -15,26 +15,28 @@
 namespace {
 constexpr int Cycles = 200;
 constexpr int WarmCycles = 20;
+// A phone-sized photo keeps two hundred rounds short.
+constexpr QSize PhotoSize(2000, 1333);
 
 void BM_Endurance(benchmark::State &p_State)
 {
     QTemporaryDir dir;
-    // A phone-sized photo keeps two hundred rounds short.
     QImageReader reader(benchPhoto());
-    reader.setScaledSize(QSize(2000, 1333));
+    reader.setScaledSize(PhotoSize);
     const QString photo = dir.filePath("photo.jpg");
     if (!reader.read().save(photo)) {
         p_State.SkipWithError("the endurance photo cannot be written");
         return;
     }
-    const double decoded = 2000.0 * 1333 * 4;
+    const double decoded = double(PhotoSize.width()) * PhotoSize.height() * 4;
     const QString target = dir.filePath("cover.jpg");
 
     QPosterScene scene(nullptr);
     double warm = 0, last = 0;
     for (auto _ : p_State) {
         for (int cycle = 1; cycle <= Cycles; ++cycle) {
-            scene.openPhoto(photo);
+            if (!openedPhoto(p_State, &scene, photo, PhotoSize))
+                return;
             if (!exportCoverImage(&scene, target).isEmpty()) {
                 p_State.SkipWithError("the cover cannot be exported");
                 return;
