@@ -145,7 +145,9 @@ void BM_OpenPhoto(benchmark::State &p_State)
             break;
     }
 }
-BENCHMARK(BM_OpenPhoto)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+// Five opens a sample: the machine's first huge pages may need compacting,
+// which a run of three lets one slow open dominate.
+BENCHMARK(BM_OpenPhoto)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // What any viewer does with the file: decode it upright into a new image.
 void BM_DecodePhoto(benchmark::State &p_State)
@@ -177,7 +179,7 @@ void BM_DecodePhotoWarm(benchmark::State &p_State)
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(BM_DecodePhotoWarm)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_DecodePhotoWarm)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // One frame of a drag: the photo moves a step and the preview, shown at
 // 600 x 800 like a typical window's, repaints. The view's own queued update
