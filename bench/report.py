@@ -60,6 +60,7 @@ def main():
     cover = load(results, "bench_cover")
     export = load(results, "bench_export")
     memory = load(results, "bench_memory")
+    coverfile = load(results, "bench_coverfile")
     endurance = load(results, "bench_endurance")
     startup_x11 = load(results, "bench_startup_x11")
     startup_offscreen = load(results, "bench_startup_offscreen")
@@ -93,6 +94,17 @@ def main():
         f"{opened / warm:.2f}x", "<= 1.5x", verdict(opened / warm <= 1.5))
     row("  ... against a plain decode", fmt_ms(opened), fmt_ms(decoded) + " new QImage",
         f"{opened / decoded:.2f}x", "info", "info")
+
+    # Cover files holding the 24 MP photo.
+    saved = ms(find(coverfile, "BM_SaveCover"))
+    copied = ms(find(coverfile, "BM_CopyPhotoFile"))
+    row("Saving a cover with the 24 MP photo", fmt_ms(saved), fmt_ms(copied) + " safe copy of photo",
+        f"{saved / copied:.2f}x", "<= 1.5x", verdict(saved / copied <= 1.5))
+    cover_opened = ms(find(coverfile, "BM_OpenCover"))
+    photo_loaded = ms(find(coverfile, "BM_LoadPhoto"))
+    row("Opening a cover with the 24 MP photo", fmt_ms(cover_opened),
+        fmt_ms(photo_loaded) + " photo file alone", f"{cover_opened / photo_loaded:.2f}x",
+        "<= 1.1x", verdict(cover_opened / photo_loaded <= 1.1))
 
     # Dragging; a frame with the photo costs about five of the bare page.
     drag = ms(find(cover, "BM_DragRepaint"))

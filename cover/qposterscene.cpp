@@ -1,5 +1,6 @@
 #include "qposterscene.h"
 
+#include "covercommands.h"
 #include "graphicsphotoitem.h"
 #include "inlinestyles.h"
 
@@ -8,6 +9,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsTextItem>
 #include <QPen>
+#include <QUndoStack>
 
 namespace {
 // 8.375 x 10.875 inches at 300 units per inch.
@@ -35,7 +37,8 @@ QGraphicsItemGroup *createBlock(QGraphicsScene *p_Scene, QGraphicsItem *p_First,
 }
 } // namespace
 
-QPosterScene::QPosterScene(QObject *parent) : QGraphicsScene(parent)
+QPosterScene::QPosterScene(QObject *parent)
+    : QGraphicsScene(parent), m_History(new QUndoStack(this))
 {
     setSceneRect(PageRect);
 
@@ -181,21 +184,27 @@ void QPosterScene::rotatePhotoRight()
     rotatePhotoBy(90.0);
 }
 
+void QPosterScene::nudgePhoto(double p_Dx, double p_Dy)
+{
+    const QPointF from = m_Photo->pos();
+    m_History->push(new MoveCommand(tr("Nudge Photo"), m_Photo, from, from + QPointF(p_Dx, p_Dy)));
+}
+
 void QPosterScene::moveRight()
 {
-    m_Photo->moveBy(NudgeStep / m_Scale, 0.0);
+    nudgePhoto(NudgeStep / m_Scale, 0.0);
 }
 void QPosterScene::moveLeft()
 {
-    m_Photo->moveBy(-NudgeStep / m_Scale, 0.0);
+    nudgePhoto(-NudgeStep / m_Scale, 0.0);
 }
 void QPosterScene::moveUp()
 {
-    m_Photo->moveBy(0.0, -NudgeStep / m_Scale);
+    nudgePhoto(0.0, -NudgeStep / m_Scale);
 }
 void QPosterScene::moveDown()
 {
-    m_Photo->moveBy(0.0, NudgeStep / m_Scale);
+    nudgePhoto(0.0, NudgeStep / m_Scale);
 }
 
 // Reserved for photo editing tools; the cover offers none of them yet.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "coverstate.h"
+
 #include <QColor>
 #include <QFont>
 #include <QGraphicsScene>
@@ -7,9 +9,12 @@
 #include <QString>
 
 class GraphicsPhotoItem;
+class QGraphicsItem;
 class QGraphicsItemGroup;
 class QGraphicsRectItem;
 class QGraphicsTextItem;
+class QUndoStack;
+struct LoadedPhoto;
 
 // The cover document: a fixed portrait page with one photo and four texts in
 // two draggable blocks (title over subtitle, header over body text).
@@ -30,6 +35,22 @@ public:
     QColor headerColor() const { return m_HeaderColor; }
     QColor textColor() const { return m_TextColor; }
 
+    // The cover's one undo history: every change made to the cover is a step.
+    QUndoStack *history() const { return m_History; }
+
+    // The whole cover; the body text as the scene holds it, which the window
+    // replaces with the editor's plain text.
+    CoverState state() const;
+    // Colours, fonts, block positions and photo of p_State; the texts reach
+    // the scene through the window's fields. When the photo cannot be shown,
+    // returns the reason and changes nothing.
+    QString restore(const CoverState &p_State);
+
+    CoverPhotoState photoState() const;
+    // Shows p_State's photo where it was placed. When its bytes cannot be
+    // shown, returns the reason and changes nothing.
+    QString showPhoto(const CoverPhotoState &p_State);
+
 signals:
     void scaleCalculated(int);
     void resetPosition();
@@ -37,6 +58,10 @@ signals:
 
 public slots:
     void openPhoto(QString p_FileName);
+    // A photo that is not a file of its own, such as a pasted image, as
+    // encoded bytes; p_Name says in a warning what could not be opened.
+    void openPhotoData(QByteArray p_Bytes, QString p_Name);
+    void removePhoto();
     void scalePhoto(int p_Scale);
     void rotatePhotoLeft();
     void rotatePhotoRight();
@@ -63,7 +88,17 @@ public slots:
     void setHeaderItemFont(QFont p_Font);
     void setTextItemFont(QFont p_Font);
 
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+
 private:
+    void placeNewPhoto(LoadedPhoto p_Photo, const QString &p_Name, const QString &p_Step);
+    void snapPhoto();
+    void keepPhotoOnPage();
+    void bringBlockBack(QGraphicsItem *p_Block);
+    void nudgePhoto(double p_Dx, double p_Dy);
+    QString moveStepName(const QGraphicsItem *p_Item) const;
     void layoutTitleBlock();
     void layoutHeaderBlock();
     void rotatePhotoBy(double p_Degrees);
@@ -82,4 +117,9 @@ private:
     QGraphicsItemGroup *m_TitleGroup = nullptr;
     QGraphicsItemGroup *m_HeaderGroup = nullptr;
     double m_Rotation = 0.0;
+    // The photo's file as it was opened, kept for undo and cover files.
+    QByteArray m_PhotoBytes;
+    QUndoStack *m_History = nullptr;
+    // Where the movable items were when the mouse went down.
+    QList<QPair<QGraphicsItem *, QPointF>> m_PressPositions;
 };

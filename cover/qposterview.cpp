@@ -1,27 +1,24 @@
 #include "qposterview.h"
 
+#include "coverfile.h"
+#include "photomimedata.h"
 #include "qposterscene.h"
 
 #include <QDropEvent>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QMimeData>
-#include <QUrl>
+#include <QTimer>
 
 namespace {
 // Pixels of background left around the page in the fitted dimension.
 constexpr double Margin = 10.0;
 
-// The local file of a drag that carries exactly one image file, else empty.
-QString droppedPhoto(const QMimeData *p_Data)
+// A dragged file that the preview takes: a photo or a cover file.
+QString droppedFile(const QMimeData *p_Data)
 {
-    const QList<QUrl> urls = p_Data->urls();
-    if (urls.size() != 1 || !urls.first().isLocalFile())
-        return QString();
-    const QString fileName = urls.first().toLocalFile();
-    if (!QFileInfo(fileName).isFile() || QImageReader::imageFormat(fileName).isEmpty())
-        return QString();
-    return fileName;
+    const QString fileName = localFileIn(p_Data);
+    if (!fileName.isEmpty() && (looksLikeCoverFile(fileName) || !imageFileIn(p_Data).isEmpty()))
+        return fileName;
+    return QString();
 }
 } // namespace
 
@@ -63,13 +60,13 @@ void QPosterView::resizeEvent(QResizeEvent *event)
 
 void QPosterView::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (droppedPhoto(event->mimeData()).isEmpty())
+    if (droppedFile(event->mimeData()).isEmpty())
         event->ignore();
     else
         event->acceptProposedAction();
 }
 
-// Moves only follow an accepted enter, so the drag is already known to be a photo.
+// Moves only follow an accepted enter, so the drag is already known to be wanted.
 void QPosterView::dragMoveEvent(QDragMoveEvent *event)
 {
     event->acceptProposedAction();
@@ -77,11 +74,18 @@ void QPosterView::dragMoveEvent(QDragMoveEvent *event)
 
 void QPosterView::dropEvent(QDropEvent *event)
 {
-    const QString fileName = droppedPhoto(event->mimeData());
+    const QString fileName = droppedFile(event->mimeData());
     if (fileName.isEmpty()) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
-    m_Scene->openPhoto(fileName);
+    // After the drop has returned: a question or a warning must not hold up
+    // the program the file was dragged from.
+    QTimer::singleShot(0, this, [this, fileName] {
+        if (looksLikeCoverFile(fileName))
+            emit coverDropped(fileName);
+        else
+            m_Scene->openPhoto(fileName);
+    });
 }

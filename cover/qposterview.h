@@ -6,13 +6,16 @@ class QPosterScene;
 
 // The live preview: shows the whole cover page, fitted to the widget on
 // every resize, on a grey background without scroll bars. An image file
-// dropped on it becomes the cover photo.
+// dropped on it becomes the cover photo; a cover file is handed on.
 class QPosterView : public QGraphicsView
 {
     Q_OBJECT
 
 public:
     explicit QPosterView(QWidget *parent);
+
+signals:
+    void coverDropped(QString p_FileName);
 
 public slots:
     QPosterScene *scene();

@@ -8,14 +8,18 @@ run_packages=(
     qtbase5-dev qtbase5-dev-tools
     qt5-image-formats-plugins   # TIFF, WebP and friends for photos
     fonts-crosextra-carlito     # metric twin of the cover font Calibri
+    libzip-dev pkg-config       # cover files are ZIP containers
 )
 test_packages=(
     "${run_packages[@]}"
     xvfb xauth xdotool libx11-dev  # the real program under a virtual display
+    openbox x11-utils              # a real window manager there, and xprop to see it start
     imagemagick poppler-utils      # reading screenshots, images and PDFs
     libimage-exiftool-perl         # photo orientation fixtures
     cups printer-driver-cups-pdf   # a real print queue that writes PDF
     mingw-w64 wine64               # the Windows version reader, cross-built and run
+    fonts-noto-color-emoji         # colour emoji in the cover texts and outputs
+    fonts-wqy-microhei fonts-dejavu-core  # Chinese and Arabic among them
 )
 sanitize_packages=(
     "${test_packages[@]}"
@@ -29,6 +33,8 @@ package_packages=(
     "${test_packages[@]}"
     dpkg-dev                       # dpkg-shlibdeps, for the package's dependencies
     desktop-file-utils appstream   # validators of the desktop entry and metainfo
+    shared-mime-info xdg-utils     # the cover file type, as file managers see it
+    libfile-mimeinfo-perl          # lets xdg-mime ask shared-mime-info, not libmagic
 )
 bench_packages=(
     "${run_packages[@]}"

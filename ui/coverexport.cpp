@@ -1,8 +1,10 @@
 #include "coverexport.h"
 
+#include "colourglyphs.h"
 #include "coverpaper.h"
 #include "hugepageimage.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -38,6 +40,14 @@ QString openTarget(QSaveFile &p_File)
     return QString();
 }
 
+// A PDF printer takes the screen's resolution; a session with no screen at
+// all gets the usual 96 dots per inch.
+int pdfResolution()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
+}
+
 QString commitTarget(QSaveFile &p_File)
 {
     if (!p_File.commit())
@@ -48,6 +58,7 @@ QString commitTarget(QSaveFile &p_File)
 
 void renderCover(QGraphicsScene *p_Scene, QPaintDevice *p_Device)
 {
+    const ColourGlyphsAsImages colourGlyphs(p_Scene, p_Device);
     QPainter painter(p_Device);
     p_Scene->render(&painter);
     painter.end();
@@ -63,7 +74,7 @@ QString exportCoverPdf(QGraphicsScene *p_Scene, const QString &p_FileName)
         // The same page a PDF printer makes: screen resolution, its default margins.
         QPdfWriter pdf(&file);
         pdf.setCreator(QCoreApplication::applicationName());
-        pdf.setResolution(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()));
+        pdf.setResolution(pdfResolution());
         pdf.setPageLayout(coverPaperLayout());
         renderCover(p_Scene, &pdf);
     }
@@ -87,12 +98,22 @@ QString exportCoverImage(QGraphicsScene *p_Scene, const QString &p_FileName)
     QString error = openTarget(file);
     if (!error.isEmpty())
         return error;
-    QImageWriter writer(&file, format);
+    // Encoded in memory and then written: Qt's PNG writer loses its row
+    // buffer when the device fails under it, as a full disk does.
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
     if (format == "png")
         writer.setQuality(PngQuality);
     if (!writer.write(image)) {
         file.cancelWriting();
         return writer.errorString();
+    }
+    if (file.write(encoded) != encoded.size()) {
+        error = file.errorString();
+        file.cancelWriting();
+        return error;
     }
     return commitTarget(file);
 }

@@ -2,6 +2,7 @@
 
 #include "qposterscene.h"
 #include "qposterview.h"
+#include "texthistory.h"
 #include "ui_mainwindow.h"
 
 #include <QSettings>
@@ -30,6 +31,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     loadSettings();
 
     QPosterScene *scene = m_View->scene();
+    m_Texts = new TextFieldHistory(scene->history(), ui->title_edit, ui->subtitle_edit,
+                                   ui->header_edit, ui->text_edit, this);
     connect(qApp, SIGNAL(aboutToQuit()), this, SLOT(writeSettings()));
     connect(ui->title_edit, SIGNAL(textChanged(QString)), scene, SLOT(setTitle(QString)));
     connect(ui->header_edit, SIGNAL(textChanged(QString)), scene, SLOT(setHeader(QString)));
@@ -60,6 +63,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->add_image_button->setText(tr("%1 Add Picture...").arg(PictureGlyph));
     ui->save_pdf_button->setText(tr("%1 Save PDF...").arg(PdfGlyph));
     ui->save_image_button->setText(tr("%1 Save image...").arg(FolderGlyph));
+
+    createCommands();
 }
 
 MainWindow::~MainWindow()
@@ -67,13 +72,14 @@ MainWindow::~MainWindow()
     delete ui;
 }
 
-// Every show puts the sample texts in; they reach the cover like any edit.
+// The first show puts the sample texts in; they reach the cover like any
+// edit, but are where the history starts, not a step in it.
 void MainWindow::showEvent(QShowEvent *event)
 {
-    ui->title_edit->setText(QStringLiteral("Sample Title"));
-    ui->subtitle_edit->setText(QStringLiteral("Journal"));
-    ui->header_edit->setText(QStringLiteral("Bright News"));
-    ui->text_edit->setPlainText(QStringLiteral("A lot of text\r\nwith line breaks."));
+    if (std::exchange(m_SamplesDue, false))
+        m_Texts->setTexts(QStringLiteral("Sample Title"), QStringLiteral("Journal"),
+                          QStringLiteral("Bright News"),
+                          QStringLiteral("A lot of text\r\nwith line breaks."));
     QMainWindow::showEvent(event);
 }
 

@@ -6,7 +6,9 @@ namespace Ui {
 class MainWindow;
 }
 class QGraphicsScene;
+class QMenu;
 class QPosterView;
+class TextFieldHistory;
 
 // The one window: the editing form on the left, the live cover on the right.
 // It keeps no cover state of its own; everything lives in the cover scene.
@@ -18,8 +20,13 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
+    // A cover file opens as the cover; any other file as the photo of the
+    // cover shown (the command line, a file dropped on the preview).
+    void openFile(const QString &p_FileName);
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private slots:
     void loadSettings();
@@ -32,12 +39,36 @@ private slots:
     void printImage();
     void selectFont();
     void photoNotOpened(QString p_FileName, QString p_Reason);
+    void showCoverMenu(QPoint p_Pos);
+    void pastePhoto();
+    void updatePhotoCommands();
+    void openCoverFile();
+    void saveCoverFile();
+    void saveCoverFileAs();
+    void openDroppedCover(QString p_FileName);
 
 private:
+    void createCommands();
+    bool save();
+    bool saveAs();
+    bool writeCover(const QString &p_FileName);
+    bool loadCover(const QString &p_FileName);
+    // Asks what to do with unsaved changes; false when the user keeps them open.
+    bool settleUnsavedChanges();
     // Asks for a file name and writes the cover there, warning when that fails.
     void saveCover(const QString &p_Caption, const QString &p_Filter,
                    QString (*p_Export)(QGraphicsScene *, const QString &));
 
     Ui::MainWindow *ui;
     QPosterView *m_View;
+    TextFieldHistory *m_Texts;
+    // The preview's context menu: the commands that have no button on the form.
+    QMenu *m_CoverMenu = nullptr;
+    QAction *m_RemovePhotoAction = nullptr;
+    QAction *m_PastePhotoAction = nullptr;
+    // The file the cover was last opened from or saved to; empty until then.
+    QString m_CoverFileName;
+    // Only the first show fills in the samples; a later one (restoring a
+    // minimised window) must leave the user's texts alone.
+    bool m_SamplesDue = true;
 };

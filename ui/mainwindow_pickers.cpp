@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "covercommands.h"
 #include "qposterscene.h"
 #include "qposterview.h"
 #include "ui_mainwindow.h"
@@ -9,6 +10,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QUndoStack>
 
 namespace {
 enum class Role
@@ -42,27 +44,36 @@ void MainWindow::selectColor()
     struct Choice
     {
         QString caption;
+        QString step;
         QColor current;
         void (QPosterScene::*apply)(QColor);
     };
     const Choice choice = [&]() -> Choice {
         switch (role) {
         case Role::Title:
-            return {tr("Title Color"), scene->titleColor(), &QPosterScene::setTitleColor};
+            return {tr("Title Color"), tr("Title Colour"), scene->titleColor(),
+                    &QPosterScene::setTitleColor};
         case Role::SubTitle:
-            return {tr("Subtitle Color"), scene->subTitleColor(), &QPosterScene::setSubTitleColor};
+            return {tr("Subtitle Color"), tr("Subtitle Colour"), scene->subTitleColor(),
+                    &QPosterScene::setSubTitleColor};
         case Role::Header:
-            return {tr("Header Color"), scene->headerColor(), &QPosterScene::setHeaderColor};
+            return {tr("Header Color"), tr("Header Colour"), scene->headerColor(),
+                    &QPosterScene::setHeaderColor};
         case Role::Text:
             break;
         }
-        return {tr("Text Color"), scene->textColor(), &QPosterScene::setTextColor};
+        return {tr("Text Color"), tr("Text Colour"), scene->textColor(),
+                &QPosterScene::setTextColor};
     }();
 
     const QColor color = QColorDialog::getColor(choice.current, this, choice.caption,
                                                 QColorDialog::ShowAlphaChannel);
-    if (color.isValid())
-        (scene->*choice.apply)(color);
+    if (color.isValid() && color != choice.current) {
+        const auto apply = choice.apply;
+        const QColor before = choice.current;
+        scene->history()->push(new CallCommand(
+            choice.step, [=] { (scene->*apply)(before); }, [=] { (scene->*apply)(color); }));
+    }
 }
 
 void MainWindow::selectFont()
@@ -93,7 +104,12 @@ void MainWindow::selectFont()
 
     // A cancelled dialog hands back the starting font, which leaves the cover as it was.
     const QFont font = QFontDialog::getFont(nullptr, choice.current, this, choice.caption);
-    (scene->*choice.apply)(font);
+    if (font != choice.current) {
+        const auto apply = choice.apply;
+        const QFont before = choice.current;
+        scene->history()->push(new CallCommand(
+            choice.caption, [=] { (scene->*apply)(before); }, [=] { (scene->*apply)(font); }));
+    }
 }
 
 void MainWindow::browseForPhoto()

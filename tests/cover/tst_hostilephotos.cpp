@@ -3,6 +3,7 @@
 #include "graphicsphotoitem.h"
 #include "photoloader.h"
 #include "qposterscene.h"
+#include "unavailable.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -505,7 +506,7 @@ void TestHostilePhotos::hostileFileKeepsCurrentPhoto()
 #ifdef Q_OS_UNIX
         ReadAsNobody nobody;
         if (!nobody.bound())
-            QSKIP("Cannot act as another user here, and root reads any file");
+            SKIP_UNAVAILABLE("Cannot act as another user here, and root reads any file");
         scene.openPhoto(file);
 #endif
     } else {

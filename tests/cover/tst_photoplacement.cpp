@@ -89,11 +89,12 @@ private slots:
     void fitsPhotoToPage();
     void placesPhotoOnRelease_data();
     void placesPhotoOnRelease();
-    void newPhotoKeepsPlacedPosition();
+    void appliesExifOrientation_data();
     void appliesExifOrientation();
     void brokenFileKeepsCurrentPhoto_data();
     void brokenFileKeepsCurrentPhoto();
     void dropImageFileOpensIt();
+    void dropWarnsOnlyAfterTheDropReturns();
     void dropOfOtherDataIsRefused_data();
     void dropOfOtherDataIsRefused();
 
@@ -118,6 +119,9 @@ void TestPhotoPlacement::initTestCase()
     QVERIFY(writePhoto("portrait.jpg", {3000, 4000}, Qt::darkBlue));
     QVERIFY(writePhoto("square.jpg", {4000, 4000}, Qt::darkRed));
     QVERIFY(writePhoto("small.jpg", {800, 600}, Qt::darkCyan));
+    // Fitted to the page's width, 8.8125 and 11.325 units short of its height.
+    QVERIFY(writePhoto("nearly-page-high.jpg", {1000, 1295}, Qt::darkMagenta));
+    QVERIFY(writePhoto("short-of-page-high.jpg", {1000, 1294}, Qt::darkYellow));
 
     QVERIFY(writeFile(path("empty.jpg"), {}));
     QVERIFY(writeFile(path("notes.jpg"), "Not a photo, just some notes.\n"));
@@ -145,8 +149,11 @@ void TestPhotoPlacement::initTestCase()
     QVERIFY(writeFile(path("huge.png"), png));
     QCOMPARE(QImageReader(path("huge.png")).size(), QSize(100000, 100000));
 
-    QFile::remove(path("orientation6.jpg"));
-    QVERIFY(QFile::copy(":/fixtures/quadrants-orientation6.jpg", path("orientation6.jpg")));
+    for (const char *orientation : {"3", "5", "6", "8"}) {
+        const QString name = QString("orientation%1.jpg").arg(orientation);
+        QFile::remove(path(name));
+        QVERIFY(QFile::copy(":/fixtures/quadrants-" + name, path(name)));
+    }
 }
 
 void TestPhotoPlacement::fitsPhotoToPage_data()
@@ -221,6 +228,14 @@ void TestPhotoPlacement::placesPhotoOnRelease_data()
         QTest::addRow("portrait down, leaving the top uncovered, %s", how)
             << "portrait.jpg" << QPointF(0, 500) << QPointF(0, 500) << true << "2512.5 2512.5"
             << byMouse;
+        // The snap to the top takes the place of the one to the left, which
+        // closing the gap then makes up for.
+        QTest::addRow("portrait within 10 of the page height, %s", how)
+            << "nearly-page-high.jpg" << QPointF(150, -40) << QPointF(0, 0) << false
+            << "2662.5 2512.5" << byMouse;
+        QTest::addRow("portrait just beyond 10 of the page height, %s", how)
+            << "short-of-page-high.jpg" << QPointF(150, -40) << QPointF(0, -40) << true
+            << "2512.5 2512.5" << byMouse;
     }
 }
 
@@ -283,45 +298,56 @@ void TestPhotoPlacement::placesPhotoOnRelease()
     QCOMPARE(debug.lines().size(), 2);
 }
 
-void TestPhotoPlacement::newPhotoKeepsPlacedPosition()
+// The fixtures share their pixels, stored 8 x 4 (red | green over blue |
+// yellow), and differ only in their EXIF orientation.
+void TestPhotoPlacement::appliesExifOrientation_data()
 {
-    QPosterScene scene(nullptr);
-    GraphicsPhotoItem *photo = photoOf(&scene);
-    scene.openPhoto(path("landscape.jpg"));
-    photo->setPos(-3000, 200);
-    scene.photoMoved(photo);
-    QCOMPARE(photo->pos(), QPointF(-2381.25, 0));
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("upright");
+    // Top left, top right, bottom left, bottom right, as shown upright.
+    QTest::addColumn<QStringList>("corners");
+    QTest::addColumn<QSizeF>("shown");
 
-    DebugLines debug;
-    scene.openPhoto(path("portrait.jpg"));
-    QCOMPARE(photo->pixmap().size(), QSize(3000, 4000));
-    QCOMPARE(photo->scale(), 0.8375);
-    QCOMPARE(photo->pos(), QPointF(-2381.25, 0));
-    QCOMPARE(debug.lines().size(), 0);
-
-    // The next release snaps the portrait photo to the left edge.
-    scene.photoMoved(photo);
-    QCOMPARE(photo->pos(), QPointF(0, 0));
+    const QSize landscape(8, 4);
+    const QSize portrait(4, 8);
+    const QSizeF acrossWidth(2512.5, 5025);
+    QTest::newRow("3: upside down")
+        << "orientation3.jpg" << landscape << QStringList{"yellow", "blue", "green", "red"}
+        << QSizeF(6525, 3262.5);
+    QTest::newRow("6: turned a quarter clockwise")
+        << "orientation6.jpg" << portrait << QStringList{"blue", "red", "yellow", "green"}
+        << acrossWidth;
+    QTest::newRow("8: turned a quarter anticlockwise")
+        << "orientation8.jpg" << portrait << QStringList{"green", "yellow", "red", "blue"}
+        << acrossWidth;
+    QTest::newRow("5: mirrored across the diagonal")
+        << "orientation5.jpg" << portrait << QStringList{"red", "blue", "green", "yellow"}
+        << acrossWidth;
 }
 
-// The fixture is stored 8 x 4 (red | green over blue | yellow) with EXIF
-// orientation 6: shown upright it is turned a quarter clockwise.
 void TestPhotoPlacement::appliesExifOrientation()
 {
+    QFETCH(QString, file);
+    QFETCH(QSize, upright);
+    QFETCH(QStringList, corners);
+    QFETCH(QSizeF, shown);
+
     QPosterScene scene(nullptr);
     GraphicsPhotoItem *photo = photoOf(&scene);
     QSignalSpy scaleSpy(&scene, &QPosterScene::scaleCalculated);
 
-    scene.openPhoto(path("orientation6.jpg"));
+    scene.openPhoto(path(file));
 
-    const QImage upright = photo->pixmap().toImage();
-    QCOMPARE(upright.size(), QSize(4, 8));
-    const QStringList corners{colourName(upright.pixel(0, 0)), colourName(upright.pixel(3, 0)),
-                              colourName(upright.pixel(0, 7)), colourName(upright.pixel(3, 7))};
-    QCOMPARE(corners, (QStringList{"blue", "red", "yellow", "green"}));
-    // Fitted as the portrait it now is.
-    QCOMPARE(photo->scale(), 2512.5 / 4);
-    QCOMPARE(photo->sceneBoundingRect().size(), QSizeF(2512.5, 5025));
+    const QImage image = photo->pixmap().toImage();
+    QCOMPARE(image.size(), upright);
+    const int right = upright.width() - 1;
+    const int bottom = upright.height() - 1;
+    QCOMPARE(
+        (QStringList{colourName(image.pixel(0, 0)), colourName(image.pixel(right, 0)),
+                     colourName(image.pixel(0, bottom)), colourName(image.pixel(right, bottom))}),
+        corners);
+    // Fitted as the shape it is upright.
+    QCOMPARE(photo->sceneBoundingRect().size(), shown);
     QCOMPARE(scaleSpy.count(), 0);
 }
 
@@ -382,8 +408,27 @@ void TestPhotoPlacement::dropImageFileOpensIt()
     QDropEvent drop(at + QPoint(5, 5), Qt::CopyAction, data.data(), Qt::LeftButton, {});
     QApplication::sendEvent(view.viewport(), &drop);
     QVERIFY(drop.isAccepted());
-    QCOMPARE(photo->pixmap().size(), QSize(3000, 4000));
+    // Opened once the drop has returned, so that a warning cannot block the drag's source.
+    QVERIFY(photo->pixmap().isNull());
+    QTRY_COMPARE(photo->pixmap().size(), QSize(3000, 4000));
     QCOMPARE(photo->scale(), 0.8375);
+}
+
+// A warning box inside the drop would hold up the file manager it came from.
+void TestPhotoPlacement::dropWarnsOnlyAfterTheDropReturns()
+{
+    QPosterView view(nullptr);
+    QSignalSpy refusedSpy(view.scene(), &QPosterScene::photoNotOpened);
+    QScopedPointer<QMimeData> data(fileDrag({path("truncated.jpg")}));
+    const QPoint at = view.viewport()->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, data.data(), Qt::LeftButton, {});
+    QApplication::sendEvent(view.viewport(), &enter);
+    QDropEvent drop(at, Qt::CopyAction, data.data(), Qt::LeftButton, {});
+    QApplication::sendEvent(view.viewport(), &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(refusedSpy.count(), 0);
+    QTRY_COMPARE(refusedSpy.count(), 1);
+    QCOMPARE(refusedSpy.first().first().toString(), path("truncated.jpg"));
 }
 
 void TestPhotoPlacement::dropOfOtherDataIsRefused_data()

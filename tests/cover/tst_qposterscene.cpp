@@ -259,6 +259,8 @@ void TestQPosterScene::inlineStyles_data()
         << R"(<style type="text/css">p { color: red }</style><body>)";
     QTest::newRow("several") << R"(<body style="a"><p style="b">x</p><p Style="c">y</p></body>)"
                              << "<body><p>x</p><p>y</p></body>";
+    QTest::newRow("made by a removal") << R"(<p st style="a"yle="color:red">a</p>)"
+                                       << "<p>a</p>";
 }
 
 void TestQPosterScene::inlineStyles()

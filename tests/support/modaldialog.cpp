@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -24,33 +25,37 @@ ModalAnswer::ModalAnswer(std::function<bool(QWidget *)> p_IsExpected,
 {
     QTimer *timer = m_Timer.get();
     timer->setInterval(PollIntervalMs);
-    QElapsedTimer clock;
-    clock.start();
-    QObject::connect(timer, &QTimer::timeout, timer,
-                     [timer, clock, p_TimeoutMs, state = m_State,
-                      isExpected = std::move(p_IsExpected), action = std::move(p_Action)]() {
-                         QWidget *modal = QApplication::activeModalWidget();
-                         // A dialog that is being closed, or not shown yet, is no one to answer.
-                         const bool ready = modal && modal->isVisible();
-                         if (ready && isExpected(modal)) {
-                             // Stopped first: the action may open further dialogs and their loops.
-                             timer->stop();
-                             state->answered = true;
-                             action(modal);
-                             return;
-                         }
-                         if (!clock.hasExpired(p_TimeoutMs))
-                             return;
-                         timer->stop();
-                         if (ready) {
-                             state->closedInstead =
-                                 QString::fromLatin1(modal->metaObject()->className());
-                             if (auto *dialog = qobject_cast<QDialog *>(modal))
-                                 dialog->reject();
-                             else
-                                 modal->close();
-                         }
-                     });
+    // The time runs from when a dialog is on screen, not from when the answer
+    // was armed: whatever comes before it (a slow render under the
+    // sanitizers) may take as long as it takes.
+    QObject::connect(
+        timer, &QTimer::timeout, timer,
+        [timer, p_TimeoutMs, state = m_State, shown = QPointer<QWidget>(), clock = QElapsedTimer(),
+         isExpected = std::move(p_IsExpected), action = std::move(p_Action)]() mutable {
+            QWidget *modal = QApplication::activeModalWidget();
+            // A dialog that is being closed, or not shown yet, is no one to answer.
+            if (!modal || !modal->isVisible())
+                return;
+            if (isExpected(modal)) {
+                // Stopped first: the action may open further dialogs and their loops.
+                timer->stop();
+                state->answered = true;
+                action(modal);
+                return;
+            }
+            if (modal != shown) {
+                shown = modal;
+                clock.start();
+            }
+            if (!clock.hasExpired(p_TimeoutMs))
+                return;
+            timer->stop();
+            state->closedInstead = QString::fromLatin1(modal->metaObject()->className());
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        });
     timer->start();
 }
 

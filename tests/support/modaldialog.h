@@ -27,8 +27,9 @@ public:
 
     // The action ran on a dialog of the expected kind.
     bool answered() const;
-    // When the expected dialog did not come in time, the class of another modal
-    // widget that was closed instead, so that the test fails rather than hangs.
+    // When another modal widget stayed on screen for the time limit while the
+    // expected dialog did not come, its class: it was closed, so that the test
+    // fails rather than hangs. The time counts from that widget's showing.
     QString closedInstead() const;
 
 private:

@@ -1,5 +1,6 @@
 #include "coveritems.h"
 #include "mainwindow.h"
+#include "ownsettings.h"
 #include "qposterscene.h"
 #include "qposterview.h"
 #include "ui_mainwindow.h"
@@ -12,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -70,7 +70,7 @@ private slots:
     void editingPanelKeepsItsWidth();
 
     void firstShowFillsSamples();
-    void secondShowRestoresSamples();
+    void secondShowKeepsTheUsersTexts();
     void fieldsReachTheirOwnText_data();
     void fieldsReachTheirOwnText();
     void bodyKeystrokeSendsWholeDocument();
@@ -78,15 +78,17 @@ private slots:
     void toolButtonsUseIconFont();
 
     void firstStartUsesFormSize();
+    void normalGeometrySurvivesRestart();
     void maximisedStateSurvivesRestart();
     void unreadableSettingsArePassedOver();
+
+private:
+    OwnSettings m_Settings;
 };
 
 void TestMainWindow::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName("Tessaron");
-    QCoreApplication::setApplicationName("Quillbay");
+    QVERIFY(m_Settings.isValid());
     QVERIFY(QFontDatabase::addApplicationFont(":/fonts/fontawesome-webfont.ttf") >= 0);
     // The window sizes below are for fonts measured at 96 dpi.
     QCOMPARE(QFontInfo(QFont("Carlito", 72)).pixelSize(), 96);
@@ -224,18 +226,22 @@ void TestMainWindow::firstShowFillsSamples()
                                                        "A lot of text\nwith line breaks."}));
 }
 
-void TestMainWindow::secondShowRestoresSamples()
+// Restoring a minimised window shows it again; the user's texts must survive that.
+void TestMainWindow::secondShowKeepsTheUsersTexts()
 {
     MainWindow window;
     showAndWait(window);
     window.findChild<QLineEdit *>("title_edit")->setText("Mine");
     window.findChild<QPlainTextEdit *>("text_edit")->setPlainText("My body");
-    QCOMPARE(coverTexts(sceneOf(window)).first(), QStringLiteral("Mine"));
+    const QStringList mine{"Mine", "Journal", "Bright News", "My body"};
+    QCOMPARE(coverTexts(sceneOf(window)), mine);
 
     window.hide();
     showAndWait(window);
-    QCOMPARE(coverTexts(sceneOf(window)), (QStringList{"Sample Title", "Journal", "Bright News",
-                                                       "A lot of text\nwith line breaks."}));
+    QCOMPARE(coverTexts(sceneOf(window)), mine);
+    QCOMPARE(window.findChild<QLineEdit *>("title_edit")->text(), QStringLiteral("Mine"));
+    QCOMPARE(window.findChild<QPlainTextEdit *>("text_edit")->toPlainText(),
+             QStringLiteral("My body"));
 }
 
 void TestMainWindow::fieldsReachTheirOwnText_data()
@@ -312,6 +318,24 @@ void TestMainWindow::firstStartUsesFormSize()
     MainWindow window;
     showAndWait(window);
     QCOMPARE(window.size(), FirstStartSize);
+    QVERIFY(!window.isMaximized());
+}
+
+void TestMainWindow::normalGeometrySurvivesRestart()
+{
+    // Neither the first start's place nor its size.
+    const QRect moved(QPoint(37, 29), FirstStartSize + QSize(61, 43));
+    {
+        MainWindow window;
+        showAndWait(window);
+        window.setGeometry(moved);
+        QTRY_COMPARE(window.geometry(), moved);
+        QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit"));
+    }
+
+    MainWindow window;
+    showAndWait(window);
+    QCOMPARE(window.geometry(), moved);
     QVERIFY(!window.isMaximized());
 }
 

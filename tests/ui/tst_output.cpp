@@ -2,13 +2,15 @@
 #include "coveritems.h"
 #include "mainwindow.h"
 #include "modaldialog.h"
+#include "outputchecks.h"
+#include "ownsettings.h"
 #include "qposterscene.h"
 #include "qposterview.h"
+#include "unavailable.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QGraphicsTextItem>
@@ -23,7 +25,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -38,23 +39,9 @@ const QSize ImageSize(2513, 3263);
 const QSizeF CoverPaperPoints(213.0 / 25.4 * 72.0, 276.0 / 25.4 * 72.0);
 // The margins the PDF keeps around its printable area, in points.
 constexpr double PdfMargin = 10.0;
+// Within the test function's own time limit, so that a failure says why.
+constexpr int PrintTimeoutMs = 45000;
 const QByteArray KeepMe("an earlier file that a failed save must not touch\n");
-
-struct ToolResult
-{
-    int exitCode = -1;
-    QByteArray output;
-};
-
-ToolResult runTool(const QString &p_Program, const QStringList &p_Arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(p_Program, p_Arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), process.readAllStandardOutput()};
-}
 
 struct PdfInfo
 {
@@ -87,19 +74,6 @@ PdfInfo pdfInfo(const QString &p_FileName)
     return info;
 }
 
-// The page of a one-page PDF as poppler draws it.
-QImage rasterisePdf(const QString &p_FileName, const QString &p_Folder, int p_Dpi)
-{
-    const QString prefix = QDir(p_Folder).filePath("raster");
-    const QStringList arguments{"-q",          "-png",     "-r",  QString::number(p_Dpi),
-                                "-singlefile", p_FileName, prefix};
-    if (runTool("pdftoppm", arguments).exitCode != 0)
-        return QImage();
-    QImage page(prefix + ".png");
-    QFile::remove(prefix + ".png");
-    return page.convertToFormat(QImage::Format_RGB32);
-}
-
 // The rectangle of all pixels that are clearly not white paper.
 QRect inkBounds(const QImage &p_Image)
 {
@@ -111,34 +85,6 @@ QRect inkBounds(const QImage &p_Image)
                 bounds |= QRect(x, y, 1, 1);
     }
     return bounds;
-}
-
-// Both pictures are shrunk to a coarse grid first, so that text drawn by two
-// different engines does not count, while a cover that is moved, mirrored or
-// scaled wrongly does. Empty when they match.
-QString coarseDifference(const QImage &p_Actual, const QImage &p_Expected)
-{
-    const QSize grid(40, 52);
-    constexpr int Tolerance = 40;
-    const QImage actual = p_Actual.convertToFormat(QImage::Format_RGB32)
-                              .scaled(grid, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QImage expected = p_Expected.convertToFormat(QImage::Format_RGB32)
-                                .scaled(grid, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    for (int y = 0; y < grid.height(); ++y)
-        for (int x = 0; x < grid.width(); ++x) {
-            const QColor a = actual.pixelColor(x, y);
-            const QColor e = expected.pixelColor(x, y);
-            const int difference = qMax(qAbs(a.red() - e.red()), qMax(qAbs(a.green() - e.green()),
-                                                                      qAbs(a.blue() - e.blue())));
-            if (difference > Tolerance)
-                return QString("cell %1,%2 of %3x%4 is %5, expected %6")
-                    .arg(x)
-                    .arg(y)
-                    .arg(grid.width())
-                    .arg(grid.height())
-                    .arg(a.name(), e.name());
-        }
-    return QString();
 }
 
 // A photo of blocks in distinct colours, none near white, so that every part
@@ -260,6 +206,17 @@ bool isMessageBox(QWidget *p_Widget, const QString &p_Title)
     auto *box = qobject_cast<QMessageBox *>(p_Widget);
     return box && box->windowTitle() == p_Title;
 }
+
+// Accepts the warning of a failed save and keeps its text.
+ModalAnswer notSavedWarningOf(QString *p_Text)
+{
+    return ModalAnswer([](QWidget *p_Widget) { return isMessageBox(p_Widget, "Cover not saved"); },
+                       [p_Text](QWidget *p_Widget) {
+                           auto *box = qobject_cast<QMessageBox *>(p_Widget);
+                           *p_Text = box->text();
+                           box->accept();
+                       });
+}
 } // namespace
 
 class TestOutput : public QObject
@@ -275,6 +232,8 @@ private slots:
     void imageFormatFollowsSuffix_data();
     void imageFormatFollowsSuffix();
     void imageKeepsWhitePaperAndBlendsTranslucentText();
+    void saveReplacesExistingFile_data();
+    void saveReplacesExistingFile();
     void cancelWritesAndPrintsNothing_data();
     void cancelWritesAndPrintsNothing();
     void failedSaveWarnsAndKeepsOldFile_data();
@@ -289,10 +248,12 @@ private:
     void saveThroughWindow(const char *p_Button, const QString &p_FileName);
     void clickAndChoose(const char *p_Button, const QString &p_FileName);
     QStringList printedFiles() const;
-    QString newPrintout(const QStringList &p_Before);
+    QStringList printedSince(const QStringList &p_Before) const;
+    QStringList newPrintouts(const QStringList &p_Before);
     QString printoutError(const QString &p_Printout);
     bool hasQueue() const;
 
+    OwnSettings m_Settings;
     QTemporaryDir m_Dir;
     QString m_PhotoFileName;
     std::unique_ptr<MainWindow> m_Window;
@@ -304,9 +265,7 @@ private:
 
 void TestOutput::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName("Tessaron");
-    QCoreApplication::setApplicationName("Quillbay");
+    QVERIFY(m_Settings.isValid());
     QVERIFY(m_Dir.isValid());
     // The file dialogs open in the working folder: a stray file lands here.
     QVERIFY(QDir::setCurrent(m_Dir.path()));
@@ -373,27 +332,27 @@ QStringList TestOutput::printedFiles() const
     return QDir(m_PrintDir).entryList({"*.pdf"}, QDir::Files, QDir::Name);
 }
 
-// Waits until the queue has finished every job and one new PDF has appeared;
-// within the test function's own time limit, so that the failure says why.
-QString TestOutput::newPrintout(const QStringList &p_Before)
+QStringList TestOutput::printedSince(const QStringList &p_Before) const
 {
-    constexpr int TimeoutMs = 45000;
+    QStringList added = printedFiles();
+    for (const QString &name : p_Before)
+        added.removeAll(name);
+    return added;
+}
+
+// The PDFs that the queue has added since p_Before, once it has finished
+// every job; empty before then. They are removed after the test.
+QStringList TestOutput::newPrintouts(const QStringList &p_Before)
+{
+    if (!printJobs(m_Printer, "not-completed").isEmpty())
+        return {};
     QStringList added;
-    const auto done = [&]() {
-        if (!printJobs(m_Printer, "not-completed").isEmpty())
-            return false;
-        added = printedFiles();
-        for (const QString &name : p_Before)
-            added.removeAll(name);
-        return !added.isEmpty();
-    };
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && !clock.hasExpired(TimeoutMs))
-        QTest::qWait(100);
-    for (const QString &name : added)
-        m_Printouts.append(QDir(m_PrintDir).filePath(name));
-    return added.size() == 1 ? m_Printouts.last() : QString();
+    for (const QString &name : printedSince(p_Before))
+        added.append(QDir(m_PrintDir).filePath(name));
+    for (const QString &printout : qAsConst(added))
+        if (!m_Printouts.contains(printout))
+            m_Printouts.append(printout);
+    return added;
 }
 
 void TestOutput::pdfIsOneCoverPage_data()
@@ -530,6 +489,56 @@ void TestOutput::imageKeepsWhitePaperAndBlendsTranslucentText()
              qPrintable(strongestColour.name()));
 }
 
+void TestOutput::saveReplacesExistingFile_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<QByteArray>("end");
+    QTest::newRow("PDF") << "save_pdf_button"
+                         << "cover.pdf" << QByteArray("%PDF-") << QByteArray("%%EOF");
+    // The end of the IEND chunk with its checksum.
+    QTest::newRow("PNG") << "save_image_button"
+                         << "cover.png" << QByteArray("\x89PNG\r\n\x1A\n")
+                         << QByteArray("IEND\xAE\x42\x60\x82");
+}
+
+// The earlier file is far longer than the cover, so that a write that does
+// not replace it whole leaves a tail of it behind.
+void TestOutput::saveReplacesExistingFile()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArray, end);
+    const QString fileName = m_Dir.filePath(name);
+    const QByteArray earlier = KeepMe.repeated(160000);
+    QVERIFY(writeAll(fileName, earlier));
+    QVERIFY(newWindow());
+    scene()->openPhoto(m_PhotoFileName);
+
+    ModalAnswer replace(
+        [](QWidget *p_Widget) {
+            auto *box = qobject_cast<QMessageBox *>(p_Widget);
+            return box && box->text().contains("already exists");
+        },
+        [](QWidget *p_Widget) {
+            qobject_cast<QMessageBox *>(p_Widget)->button(QMessageBox::Yes)->click();
+        });
+    QString warning;
+    ModalAnswer warningAnswer(notSavedWarningOf(&warning));
+    clickAndChoose(qPrintable(button), fileName);
+    QVERIFY2(replace.answered(), qPrintable(replace.closedInstead()));
+    QVERIFY2(!warningAnswer.answered(), qPrintable(warning));
+
+    const QByteArray written = readAll(fileName);
+    QVERIFY2(written.size() < earlier.size(), qPrintable(QString::number(written.size())));
+    QVERIFY(written.startsWith(start));
+    QVERIFY(written.trimmed().endsWith(end));
+    QVERIFY(!written.contains(KeepMe));
+    QCOMPARE(entries(m_Dir.path()), QStringList({name, "photo.png"}));
+}
+
 void TestOutput::cancelWritesAndPrintsNothing_data()
 {
     QTest::addColumn<QString>("button");
@@ -576,9 +585,10 @@ void TestOutput::cancelWritesAndPrintsNothing()
     QVERIFY(!QApplication::activeModalWidget());
     if (button == "print_button") {
         if (!queue)
-            QSKIP("No print queue (QUILLBAY_PRINTER); only the cover was checked");
-        QCOMPARE(printJobs(m_Printer), jobsBefore);
-        QCOMPARE(printedFiles(), printedBefore);
+            SKIP_UNAVAILABLE("No print queue (QUILLBAY_PRINTER); only the cover was checked");
+        // Only what is new counts: other test runs on this machine may share the queue.
+        QCOMPARE(printJobs(m_Printer).subtract(jobsBefore), QSet<QString>());
+        QCOMPARE(printedSince(printedBefore), QStringList());
     }
 }
 
@@ -628,7 +638,7 @@ void TestOutput::failedSaveWarnsAndKeepsOldFile()
             fileName = m_Dir.filePath(name);
         } else {
             if (!mount.mount(place == "full" ? "size=64k" : "size=1m"))
-                QSKIP("A small file system cannot be mounted here");
+                SKIP_UNAVAILABLE("A small file system cannot be mounted here");
             fileName = QDir(mount.path()).filePath(name);
         }
         QVERIFY(writeAll(fileName, KeepMe));
@@ -662,13 +672,7 @@ void TestOutput::failedSaveWarnsAndKeepsOldFile()
                 qobject_cast<QMessageBox *>(p_Widget)->button(QMessageBox::Yes)->click();
             });
     QString warning;
-    ModalAnswer warningAnswer(
-        [](QWidget *p_Widget) { return isMessageBox(p_Widget, "Cover not saved"); },
-        [&warning](QWidget *p_Widget) {
-            auto *box = qobject_cast<QMessageBox *>(p_Widget);
-            warning = box->text();
-            box->accept();
-        });
+    ModalAnswer warningAnswer(notSavedWarningOf(&warning));
     clickAndChoose(qPrintable(button), fileName);
     if (QTest::currentTestFailed())
         return;
@@ -695,7 +699,8 @@ void TestOutput::failedSaveWarnsAndKeepsOldFile()
 void TestOutput::printsOnRealQueue()
 {
     if (!hasQueue())
-        QSKIP("No print queue: set QUILLBAY_PRINTER and QUILLBAY_PRINT_DIR (scripts/cups.sh)");
+        SKIP_UNAVAILABLE(
+            "No print queue: set QUILLBAY_PRINTER and QUILLBAY_PRINT_DIR (scripts/cups.sh)");
     QVERIFY(newWindow());
     scene()->openPhoto(m_PhotoFileName);
     const QImage before = snapshot(scene());
@@ -712,8 +717,11 @@ void TestOutput::printsOnRealQueue()
     QCOMPARE(paperAtOpen, QSizeF(213, 276));
     QCOMPARE(snapshot(scene()), before);
 
-    const QString printout = newPrintout(printedBefore);
-    QVERIFY2(!printout.isEmpty(), "not one new PDF from the print queue");
+    QStringList printouts;
+    QTRY_VERIFY2_WITH_TIMEOUT(!(printouts = newPrintouts(printedBefore)).isEmpty(),
+                              "no new PDF from the print queue", PrintTimeoutMs);
+    QCOMPARE(printouts.size(), 1);
+    const QString printout = printouts.first();
     const QString error = printoutError(printout);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const QSizeF paper = pdfInfo(printout).pageSize;
@@ -731,7 +739,8 @@ void TestOutput::printsOnRealQueue()
 void TestOutput::everyPrintStartsFromCoverPaper()
 {
     if (!hasQueue())
-        QSKIP("No print queue: set QUILLBAY_PRINTER and QUILLBAY_PRINT_DIR (scripts/cups.sh)");
+        SKIP_UNAVAILABLE(
+            "No print queue: set QUILLBAY_PRINTER and QUILLBAY_PRINT_DIR (scripts/cups.sh)");
     QVERIFY(newWindow());
     scene()->openPhoto(m_PhotoFileName);
     const QStringList printedBefore = printedFiles();
@@ -762,8 +771,11 @@ void TestOutput::everyPrintStartsFromCoverPaper()
     QCOMPARE(firstAtOpen, QSizeF(213, 276));
     QCOMPARE(chosen, QStringLiteral("US Letter"));
 
-    const QString printout = newPrintout(printedBefore);
-    QVERIFY2(!printout.isEmpty(), "not one new PDF from the print queue");
+    QStringList printouts;
+    QTRY_VERIFY2_WITH_TIMEOUT(!(printouts = newPrintouts(printedBefore)).isEmpty(),
+                              "no new PDF from the print queue", PrintTimeoutMs);
+    QCOMPARE(printouts.size(), 1);
+    const QString printout = printouts.first();
     const QString error = printoutError(printout);
     const QSizeF paper = pdfInfo(printout).pageSize;
     QVERIFY2(error.isEmpty(), qPrintable(error));

@@ -2,6 +2,7 @@
 #include "graphicsphotoitem.h"
 #include "mainwindow.h"
 #include "modaldialog.h"
+#include "ownsettings.h"
 #include "qposterscene.h"
 #include "qposterview.h"
 
@@ -14,7 +15,6 @@
 #include <QPainter>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -159,13 +159,14 @@ private slots:
     void chosenImageBecomesThePhoto();
     void cancelledPhotoChooserKeepsPhoto();
     void nonImageFileIsHandedOnAndWarned();
+
+private:
+    OwnSettings m_Settings;
 };
 
 void TestPickers::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName("Tessaron");
-    QCoreApplication::setApplicationName("Quillbay");
+    QVERIFY(m_Settings.isValid());
 }
 
 void TestPickers::init()

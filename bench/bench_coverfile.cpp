@@ -1,0 +1,125 @@
+// Saving and opening a cover file that holds the 24-megapixel camera photo,
+// each against the least the same work on the photo file alone costs.
+
+#include "benchsupport.h"
+#include "coverfile.h"
+#include "photoloader.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+QByteArray readAll(const QString &p_FileName)
+{
+    QFile file(p_FileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A cover as the program holds it: texts and the photo's file bytes.
+CoverState coverWithPhoto()
+{
+    CoverState state;
+    state.title.text = QStringLiteral("Harbour Lights");
+    state.subTitle.text = QStringLiteral("A winter morning on the quay");
+    state.header.text = QStringLiteral("Inside");
+    state.text.text = QStringLiteral("Nets full of silver fish\nMarket stalls open early");
+    state.photo.bytes = readAll(benchPhoto());
+    state.photo.scale = 0.5;
+    return state;
+}
+
+bool isCameraPhoto(const QSize &p_Size)
+{
+    return p_Size == QSize(6000, 4000);
+}
+
+// Saving: the photo's bytes go into the container unchanged and the file is
+// written safely (a temporary file, flushed, renamed over the old one).
+void BM_SaveCover(benchmark::State &p_State)
+{
+    const CoverState state = coverWithPhoto();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cover.quillbay"));
+    for (auto _ : p_State) {
+        const QString error = writeCoverFile(path, state);
+        if (!error.isEmpty()) {
+            p_State.SkipWithError(qPrintable(error));
+            return;
+        }
+    }
+    if (QFileInfo(path).size() <= state.photo.bytes.size())
+        p_State.SkipWithError("the cover file was not written with its photo");
+    p_State.counters["bytes"] = double(QFileInfo(path).size());
+}
+BENCHMARK(BM_SaveCover)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+
+// The reference: the photo file's bytes copied to a new file in the same
+// safe way, which any save of them must at least do.
+void BM_CopyPhotoFile(benchmark::State &p_State)
+{
+    const QString photo = benchPhoto();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("copy.jpg"));
+    for (auto _ : p_State) {
+        QFile source(photo);
+        QSaveFile target(path);
+        if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly) ||
+            target.write(source.readAll()) != source.size() || !target.commit()) {
+            p_State.SkipWithError("the photo could not be copied");
+            return;
+        }
+    }
+    if (QFileInfo(path).size() != QFileInfo(photo).size())
+        p_State.SkipWithError("the copy was not written");
+}
+BENCHMARK(BM_CopyPhotoFile)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+
+// Opening: the cover read and checked, then its photo decoded upright from
+// the bytes as the program does. Until the photo loader decodes bytes
+// itself, this decodes them the way loadPhoto decodes a file.
+void BM_OpenCover(benchmark::State &p_State)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cover.quillbay"));
+    if (!writeCoverFile(path, coverWithPhoto()).isEmpty()) {
+        p_State.SkipWithError("the cover could not be written");
+        return;
+    }
+    for (auto _ : p_State) {
+        const CoverFile cover = readCoverFile(path);
+        QBuffer buffer;
+        buffer.setData(cover.state.photo.bytes);
+        QImageReader reader(&buffer);
+        reader.setAutoTransform(true);
+        const QImage image = reader.read();
+        if (!cover.error.isEmpty() || !isCameraPhoto(image.size())) {
+            p_State.SkipWithError("the cover's photo was not opened");
+            return;
+        }
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_OpenCover)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The reference: the photo file opened alone, as the photo chooser does.
+void BM_LoadPhoto(benchmark::State &p_State)
+{
+    const QString photo = benchPhoto();
+    for (auto _ : p_State) {
+        const LoadedPhoto loaded = loadPhoto(photo);
+        if (!isCameraPhoto(loaded.image.size())) {
+            p_State.SkipWithError("the photo was not opened");
+            return;
+        }
+        benchmark::DoNotOptimize(loaded.image.constBits());
+    }
+}
+BENCHMARK(BM_LoadPhoto)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+} // namespace

@@ -1,0 +1,439 @@
+#include "coverfile.h"
+
+#include "coverjson.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <zip.h>
+
+#include <cerrno>
+#include <memory>
+
+namespace {
+QString tr(const char *p_Text)
+{
+    return QCoreApplication::translate("CoverFile", p_Text);
+}
+
+const char MimetypeEntry[] = "mimetype";
+const char DescriptionEntry[] = "cover.json";
+
+// Where the ZIP local file header of the first entry keeps what the file
+// type is recognised by; with no extra field the name is at 30 and the
+// stored content right after it, at 38.
+constexpr int NameLengthAt = 26;
+constexpr int ExtraLengthAt = 28;
+constexpr int NameAt = 30;
+constexpr int ContentAt = NameAt + int(sizeof(MimetypeEntry)) - 1;
+// Enough to name any other document type that follows the same convention.
+constexpr int MaxTypeLength = 128;
+constexpr int HeadBytes = ContentAt + MaxTypeLength;
+
+QString megabytes(qint64 p_Bytes)
+{
+    return QLocale().toString(double(p_Bytes) / (1024.0 * 1024.0), 'f', 1);
+}
+
+// Why these first bytes are not those of a cover file, or an empty string.
+QString checkLeadingEntry(const QByteArray &p_Head)
+{
+    if (!p_Head.startsWith("PK\x03\x04"))
+        return tr("It is not a Quillbay cover file.");
+    const QByteArray mimeType = CoverMimeType.toLatin1();
+    const auto *bytes = reinterpret_cast<const uchar *>(p_Head.constData());
+    const bool laidOutAsCover =
+        p_Head.size() >= ContentAt && qFromLittleEndian<quint16>(bytes + 8) == 0 &&
+        qFromLittleEndian<quint16>(bytes + NameLengthAt) == sizeof(MimetypeEntry) - 1 &&
+        qFromLittleEndian<quint16>(bytes + ExtraLengthAt) == 0 &&
+        p_Head.mid(NameAt, ContentAt - NameAt) == MimetypeEntry;
+    if (!laidOutAsCover) {
+        return tr("It is a ZIP archive, but not a Quillbay cover: it does not start with the "
+                  "cover's file type.");
+    }
+    const quint32 storedLength = qFromLittleEndian<quint32>(bytes + 18);
+    const QByteArray type = p_Head.mid(ContentAt, int(qMin<quint32>(storedLength, MaxTypeLength)));
+    if (storedLength == quint32(mimeType.size()) && type == mimeType)
+        return {};
+    static const QRegularExpression Printable(QStringLiteral("^[\\x20-\\x7e]+$"));
+    const QString typeName = QString::fromLatin1(type);
+    if (Printable.match(typeName).hasMatch())
+        return tr("It is a document of the type “%1”, not a Quillbay cover.").arg(typeName);
+    return tr("It is a ZIP archive, but not a Quillbay cover: it does not start with the "
+              "cover's file type.");
+}
+
+// A name that could reach outside a folder if anyone took it for a path.
+bool isUnsafeEntryName(const QByteArray &p_Name)
+{
+    if (p_Name.isEmpty() || p_Name.startsWith('/') || p_Name.contains('\\') || p_Name.contains(':'))
+        return true;
+    const QList<QByteArray> parts = p_Name.split('/');
+    return parts.contains("..");
+}
+
+struct ZipDiscard
+{
+    void operator()(zip_t *p_Archive) const { zip_discard(p_Archive); }
+};
+using ZipArchive = std::unique_ptr<zip_t, ZipDiscard>;
+
+struct ZipFileClose
+{
+    void operator()(zip_file_t *p_File) const { zip_fclose(p_File); }
+};
+using ZipFile = std::unique_ptr<zip_file_t, ZipFileClose>;
+
+// The words of libzip for an error, which name the fault precisely enough
+// for a user to tell a damaged file from a missing one.
+QString zipErrorText(zip_error_t *p_Error)
+{
+    return QString::fromLocal8Bit(zip_error_strerror(p_Error));
+}
+
+QString tooLarge(qint64 p_Bytes)
+{
+    return tr("It is %1 MB, more than a cover file can be (at most %2 MB).")
+        .arg(megabytes(p_Bytes), megabytes(MaxCoverFileBytes));
+}
+
+QString damaged(const QString &p_Detail)
+{
+    return tr("The file is damaged or incomplete (%1).").arg(p_Detail);
+}
+
+// Unpacks one entry, refusing it before unpacking when it declares more than
+// p_Limit bytes, and refusing it when its data does not end where declared.
+QString readEntry(zip_t *p_Archive, zip_uint64_t p_Index, qint64 p_Limit, const QString &p_What,
+                  QByteArray &p_Bytes)
+{
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(p_Archive, p_Index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+        return damaged(QString::fromLocal8Bit(zip_strerror(p_Archive)));
+    if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
+        return tr("Its %1 is encrypted, which a cover never is.").arg(p_What);
+    if (stat.size > zip_uint64_t(p_Limit)) {
+        return tr("Its %1 would unpack to %2 MB, more than a cover holds (at most %3 MB); "
+                  "it was not unpacked.")
+            .arg(p_What, megabytes(qint64(qMin<zip_uint64_t>(stat.size, 1ULL << 60))),
+                 megabytes(p_Limit));
+    }
+
+    const ZipFile file(zip_fopen_index(p_Archive, p_Index, 0));
+    if (!file)
+        return damaged(QString::fromLocal8Bit(zip_strerror(p_Archive)));
+    p_Bytes.resize(int(stat.size));
+    qint64 done = 0;
+    while (done < qint64(stat.size)) {
+        const zip_int64_t read =
+            zip_fread(file.get(), p_Bytes.data() + done, zip_uint64_t(stat.size) - done);
+        if (read < 0)
+            return damaged(QString::fromLocal8Bit(zip_file_strerror(file.get())));
+        if (read == 0)
+            return tr("Its %1 ends before its declared size: the file is incomplete.").arg(p_What);
+        done += read;
+    }
+    // One more read finds the end, where the checksum is compared, or the
+    // data that a lying size hid.
+    char beyond = 0;
+    const zip_int64_t beyondRead = zip_fread(file.get(), &beyond, 1);
+    if (beyondRead < 0)
+        return damaged(QString::fromLocal8Bit(zip_file_strerror(file.get())));
+    if (beyondRead > 0)
+        return tr("Its %1 unpacks to more than its declared size; it was refused.").arg(p_What);
+    return {};
+}
+
+// The photo's entry is named for its format, for anyone who unpacks the file
+// by hand; the name means nothing to the reader, which takes it from the
+// description.
+QString photoEntryName(const QByteArray &p_Bytes)
+{
+    QBuffer buffer;
+    buffer.setData(p_Bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QString format = QString::fromLatin1(QImageReader::imageFormat(&buffer));
+    static const QRegularExpression Suffix(QStringLiteral("^[a-z0-9]{1,8}$"));
+    return Suffix.match(format).hasMatch() ? QStringLiteral("photo.") + format
+                                           : QStringLiteral("photo");
+}
+
+bool addEntry(zip_t *p_Archive, const char *p_Name, const QByteArray &p_Bytes, zip_int32_t p_Method)
+{
+    zip_source_t *source =
+        zip_source_buffer(p_Archive, p_Bytes.constData(), zip_uint64_t(p_Bytes.size()), 0);
+    if (!source)
+        return false;
+    const zip_int64_t index = zip_file_add(p_Archive, p_Name, source, 0);
+    if (index < 0) {
+        zip_source_free(source);
+        return false;
+    }
+    return zip_set_file_compression(p_Archive, zip_uint64_t(index), p_Method, 0) == 0;
+}
+
+// libzip writes the container straight into the QSaveFile: a source whose
+// writing commands go to the file, and which has nothing to read, so that
+// the archive starts empty. libzip wants the reading commands announced
+// all the same, before it takes a source for writable.
+// libzip hands over its data in pieces of a few kilobytes; gathered into
+// larger writes, a camera photo goes to disk in a handful of system calls.
+class SaveTarget
+{
+public:
+    explicit SaveTarget(QSaveFile &p_File) : m_File(p_File) { zip_error_init(&m_Error); }
+    ~SaveTarget() { zip_error_fini(&m_Error); }
+    SaveTarget(const SaveTarget &) = delete;
+    SaveTarget &operator=(const SaveTarget &) = delete;
+
+    static zip_int64_t command(void *p_Target, void *p_Data, zip_uint64_t p_Length,
+                               zip_source_cmd_t p_Command)
+    {
+        return static_cast<SaveTarget *>(p_Target)->run(p_Data, p_Length, p_Command);
+    }
+
+private:
+    static constexpr int GatherBytes = 1024 * 1024;
+
+    zip_int64_t run(void *p_Data, zip_uint64_t p_Length, zip_source_cmd_t p_Command)
+    {
+        switch (p_Command) {
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(
+                ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL,
+                ZIP_SOURCE_SUPPORTS, ZIP_SOURCE_BEGIN_WRITE, ZIP_SOURCE_COMMIT_WRITE,
+                ZIP_SOURCE_ROLLBACK_WRITE, ZIP_SOURCE_WRITE, ZIP_SOURCE_SEEK_WRITE,
+                ZIP_SOURCE_TELL_WRITE, ZIP_SOURCE_REMOVE, -1);
+        case ZIP_SOURCE_STAT:
+            // What libzip takes for a file that does not exist yet.
+            zip_error_set(&m_Error, ZIP_ER_READ, ENOENT);
+            return -1;
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&m_Error, p_Data, p_Length);
+        case ZIP_SOURCE_BEGIN_WRITE:
+            m_Gathered.reserve(GatherBytes);
+            return 0;
+        case ZIP_SOURCE_WRITE:
+            if (m_Gathered.size() + qint64(p_Length) > GatherBytes && !flush())
+                return -1;
+            m_Gathered.append(static_cast<const char *>(p_Data), int(p_Length));
+            return zip_int64_t(p_Length);
+        case ZIP_SOURCE_TELL_WRITE:
+            return m_File.pos() + m_Gathered.size();
+        case ZIP_SOURCE_SEEK_WRITE: {
+            // libzip goes back to complete each local header once its data is written.
+            if (!flush())
+                return -1;
+            const zip_int64_t offset = zip_source_seek_compute_offset(zip_uint64_t(m_File.pos()),
+                                                                      zip_uint64_t(m_File.size()),
+                                                                      p_Data, p_Length, &m_Error);
+            if (offset < 0)
+                return -1;
+            if (!m_File.seek(offset)) {
+                zip_error_set(&m_Error, ZIP_ER_SEEK, 0);
+                return -1;
+            }
+            return 0;
+        }
+        case ZIP_SOURCE_COMMIT_WRITE:
+            return flush() ? 0 : -1;
+        // The QSaveFile commits, or cancels, once libzip is done.
+        case ZIP_SOURCE_ROLLBACK_WRITE:
+            m_Gathered.clear();
+            return 0;
+        case ZIP_SOURCE_REMOVE:
+        case ZIP_SOURCE_CLOSE:
+        case ZIP_SOURCE_FREE:
+            return 0;
+        default:
+            zip_error_set(&m_Error, ZIP_ER_OPNOTSUPP, 0);
+            return -1;
+        }
+    }
+
+    bool flush()
+    {
+        const bool written = m_File.write(m_Gathered) == m_Gathered.size();
+        m_Gathered.resize(0);
+        if (!written)
+            zip_error_set(&m_Error, ZIP_ER_WRITE, 0);
+        return written;
+    }
+
+    QSaveFile &m_File;
+    QByteArray m_Gathered;
+    zip_error_t m_Error;
+};
+
+// Writes the container into p_File, an open QSaveFile; the reason in words
+// if it could not.
+QString zipCover(QSaveFile &p_File, const QByteArray &p_Description, const QString &p_PhotoEntry,
+                 const QByteArray &p_Photo)
+{
+    SaveTarget target(p_File);
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *source = zip_source_function_create(&SaveTarget::command, &target, &error);
+    ZipArchive archive(source ? zip_open_from_source(source, ZIP_CREATE | ZIP_TRUNCATE, &error)
+                              : nullptr);
+    QString reason;
+    if (!archive) {
+        reason = zipErrorText(&error);
+        zip_source_free(source);
+    } else {
+        // The bytes handed to libzip are read when it closes the archive.
+        const QByteArray mimeType = CoverMimeType.toLatin1();
+        const QByteArray photoEntry = p_PhotoEntry.toUtf8();
+        const bool added =
+            addEntry(archive.get(), MimetypeEntry, mimeType, ZIP_CM_STORE) &&
+            addEntry(archive.get(), DescriptionEntry, p_Description, ZIP_CM_DEFLATE) &&
+            // Camera JPEGs do not shrink; storing them keeps the bytes and the time.
+            (p_Photo.isEmpty() ||
+             addEntry(archive.get(), photoEntry.constData(), p_Photo, ZIP_CM_STORE));
+        if (added && zip_close(archive.get()) == 0)
+            (void)archive.release();
+        else if (p_File.error() != QFileDevice::NoError)
+            reason = p_File.errorString();
+        else
+            reason = QString::fromLocal8Bit(zip_strerror(archive.get()));
+    }
+    zip_error_fini(&error);
+    return reason;
+}
+} // namespace
+
+QString writeCoverFile(const QString &p_FileName, const CoverState &p_State)
+{
+    const QString invalid = checkCoverState(p_State);
+    if (!invalid.isEmpty())
+        return invalid;
+    if (p_State.photo.bytes.size() > MaxPhotoEntryBytes) {
+        return tr("The photo's file of %1 MB is larger than a cover can hold (at most %2 MB).")
+            .arg(megabytes(p_State.photo.bytes.size()), megabytes(MaxPhotoEntryBytes));
+    }
+
+    const QString photoEntry =
+        p_State.photo.bytes.isEmpty() ? QString() : photoEntryName(p_State.photo.bytes);
+    QSaveFile file(p_FileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return tr("It cannot be created: %1.").arg(file.errorString());
+    const QString reason =
+        zipCover(file, coverDescription(p_State, photoEntry), photoEntry, p_State.photo.bytes);
+    if (!reason.isEmpty()) {
+        file.cancelWriting();
+        return tr("It could not be written: %1.").arg(reason);
+    }
+    if (!file.commit())
+        return tr("It could not be written: %1.").arg(file.errorString());
+    return {};
+}
+
+CoverFile parseCoverFile(const QByteArray &p_Data)
+{
+    if (p_Data.isEmpty())
+        return {{}, tr("The file is empty.")};
+    if (p_Data.size() > MaxCoverFileBytes)
+        return {{}, tooLarge(p_Data.size())};
+    const QString leading = checkLeadingEntry(p_Data.left(HeadBytes));
+    if (!leading.isEmpty())
+        return {{}, leading};
+
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *source =
+        zip_source_buffer_create(p_Data.constData(), zip_uint64_t(p_Data.size()), 0, &error);
+    ZipArchive archive(source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error)
+                              : nullptr);
+    if (!archive) {
+        const int code = zip_error_code_zip(&error);
+        const QString reason = zipErrorText(&error);
+        zip_source_free(source);
+        zip_error_fini(&error);
+        if (code == ZIP_ER_NOZIP)
+            return {{}, tr("The file is incomplete: its table of contents is missing.")};
+        return {{}, damaged(reason)};
+    }
+    zip_error_fini(&error);
+
+    const zip_int64_t entries = zip_get_num_entries(archive.get(), 0);
+    if (entries > MaxCoverEntries) {
+        return {
+            {},
+            tr("It holds %1 entries; a cover holds at most %2.").arg(entries).arg(MaxCoverEntries)};
+    }
+    for (zip_int64_t index = 0; index < entries; ++index) {
+        const QByteArray name(zip_get_name(archive.get(), zip_uint64_t(index), ZIP_FL_ENC_RAW));
+        if (isUnsafeEntryName(name)) {
+            return {{},
+                    tr("It holds an entry named “%1”, a name that points outside its folder; "
+                       "a cover never has one.")
+                        .arg(QString::fromUtf8(name))};
+        }
+    }
+    // The central directory must agree with the first local header.
+    zip_stat_t first;
+    zip_stat_init(&first);
+    if (zip_stat_index(archive.get(), 0, 0, &first) != 0 ||
+        qstrcmp(first.name, MimetypeEntry) != 0 || first.comp_method != ZIP_CM_STORE)
+        return {{}, damaged(tr("its table of contents does not start with the file type"))};
+
+    const zip_int64_t descriptionIndex =
+        zip_name_locate(archive.get(), DescriptionEntry, ZIP_FL_ENC_RAW);
+    if (descriptionIndex < 0)
+        return {{}, tr("It holds no description of a cover.")};
+    QByteArray json;
+    QString entryError = readEntry(archive.get(), zip_uint64_t(descriptionIndex),
+                                   MaxDescriptionBytes, tr("description"), json);
+    if (!entryError.isEmpty())
+        return {{}, entryError};
+
+    CoverDescription description = parseCoverDescription(json);
+    if (!description.error.isEmpty())
+        return {{}, description.error};
+    CoverFile cover{std::move(description.state), {}};
+    if (description.photoEntry.isEmpty())
+        return cover;
+
+    const QByteArray photoName = description.photoEntry.toUtf8();
+    const zip_int64_t photoIndex =
+        zip_name_locate(archive.get(), photoName.constData(), ZIP_FL_ENC_RAW);
+    if (photoIndex < 0) {
+        return {{}, tr("Its photo “%1” is missing from the file.").arg(description.photoEntry)};
+    }
+    entryError = readEntry(archive.get(), zip_uint64_t(photoIndex), MaxPhotoEntryBytes, tr("photo"),
+                           cover.state.photo.bytes);
+    if (!entryError.isEmpty())
+        return {{}, entryError};
+    return cover;
+}
+
+CoverFile readCoverFile(const QString &p_FileName)
+{
+    const QFileInfo info(p_FileName);
+    if (info.isDir())
+        return {{}, tr("It is a folder, not a cover file.")};
+    if (!info.exists())
+        return {{}, tr("The file does not exist.")};
+    if (info.size() > MaxCoverFileBytes)
+        return {{}, tooLarge(info.size())};
+    QFile file(p_FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, tr("It cannot be read: %1.").arg(file.errorString())};
+    // The parser checks the size again, should the file have grown since.
+    return parseCoverFile(file.readAll());
+}
+
+bool looksLikeCoverFile(const QString &p_FileName)
+{
+    QFile file(p_FileName);
+    return file.open(QIODevice::ReadOnly) && checkLeadingEntry(file.read(HeadBytes)).isEmpty();
+}

@@ -1,0 +1,524 @@
+#include "coverfile.h"
+#include "coverjson.h"
+#include "fixturefiles.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <zip.h>
+
+#include <cmath>
+#include <csignal>
+#include <functional>
+#include <limits>
+
+#include <sys/resource.h>
+
+Q_DECLARE_METATYPE(CoverState)
+
+namespace {
+const QString Fixtures = QStringLiteral(QUILLBAY_COVER_FIXTURES);
+
+QByteArray photoBytes()
+{
+    return readFile(Fixtures + QStringLiteral("/quadrants-orientation6.jpg"));
+}
+
+QFont font(const QString &p_Family, void (*p_Change)(QFont &))
+{
+    QFont font(p_Family);
+    p_Change(font);
+    return font;
+}
+
+// A cover with every property away from its default: unusual fonts in
+// every respect the file keeps, colours with alpha and one left unchosen,
+// fractional positions, a turned photo. Both builds make it alike, so their
+// files must read back as this.
+CoverState richState()
+{
+    CoverState state;
+    state.title = {QStringLiteral("Ünïcødé — “Quillbay” 𝄞"), QColor(200, 30, 40, 128),
+                   font(QStringLiteral("DejaVu Serif"), [](QFont &p_Font) {
+                       p_Font.setPointSizeF(61.5);
+                       p_Font.setWeight(QFont::Light);
+                       p_Font.setItalic(true);
+                       p_Font.setUnderline(true);
+                       p_Font.setLetterSpacing(QFont::PercentageSpacing, 110.0);
+                       p_Font.setCapitalization(QFont::SmallCaps);
+                   })};
+    // No colour chosen: the text keeps the default colour.
+    state.subTitle = {QStringLiteral("  leading and trailing blanks  "), QColor(),
+                      font(QStringLiteral("Nimbus Sans Narrow"), [](QFont &p_Font) {
+                          p_Font.setPixelSize(48);
+                          p_Font.setWeight(QFont::Black);
+                          p_Font.setStrikeOut(true);
+                          p_Font.setOverline(true);
+                          p_Font.setWordSpacing(6.5);
+                          p_Font.setStretch(QFont::SemiCondensed);
+                      })};
+    state.header = {QString(), QColor(0, 0, 0, 0),
+                    font(QStringLiteral("URW Gothic"), [](QFont &p_Font) {
+                        p_Font.setStyleName(QStringLiteral("Demi"));
+                        p_Font.setPointSize(33);
+                        p_Font.setLetterSpacing(QFont::AbsoluteSpacing, 2.5);
+                        p_Font.setKerning(false);
+                    })};
+    // Markup in the body is words, not formatting.
+    state.text = {QStringLiteral("First line\n\tindented <b>not bold</b> & "
+                                 "<img src=\"file:///etc/passwd\">\n\nlast"),
+                  QColor(12, 34, 56), font(QStringLiteral("DejaVu Sans Mono"), [](QFont &p_Font) {
+                      p_Font.setPointSizeF(11.25);
+                      p_Font.setWeight(QFont::DemiBold);
+                      p_Font.setStyle(QFont::StyleOblique);
+                      p_Font.setFixedPitch(true);
+                      p_Font.setCapitalization(QFont::AllUppercase);
+                  })};
+    state.titleBlockPos = QPointF(123.456789012345, -40.125);
+    state.headerBlockPos = QPointF(2100.1, 3300.0000001);
+    state.photo = {photoBytes(), QPointF(-812.3333333333334, 95.5), 0.41234567890123, 270.0};
+    return state;
+}
+
+void compareFonts(const QFont &p_Actual, const QFont &p_Expected)
+{
+    QCOMPARE(p_Actual.family(), p_Expected.family());
+    QCOMPARE(p_Actual.styleName(), p_Expected.styleName());
+    QCOMPARE(p_Actual.pointSizeF(), p_Expected.pointSizeF());
+    QCOMPARE(p_Actual.pixelSize(), p_Expected.pixelSize());
+    QCOMPARE(p_Actual.weight(), p_Expected.weight());
+    QCOMPARE(p_Actual.style(), p_Expected.style());
+    QCOMPARE(p_Actual.underline(), p_Expected.underline());
+    QCOMPARE(p_Actual.overline(), p_Expected.overline());
+    QCOMPARE(p_Actual.strikeOut(), p_Expected.strikeOut());
+    QCOMPARE(p_Actual.kerning(), p_Expected.kerning());
+    QCOMPARE(p_Actual.fixedPitch(), p_Expected.fixedPitch());
+    QCOMPARE(p_Actual.stretch(), p_Expected.stretch());
+    QCOMPARE(p_Actual.letterSpacingType(), p_Expected.letterSpacingType());
+    QCOMPARE(p_Actual.letterSpacing(), p_Expected.letterSpacing());
+    QCOMPARE(p_Actual.wordSpacing(), p_Expected.wordSpacing());
+    QCOMPARE(p_Actual.capitalization(), p_Expected.capitalization());
+}
+
+void compareTexts(const CoverTextState &p_Actual, const CoverTextState &p_Expected)
+{
+    QCOMPARE(p_Actual.text, p_Expected.text);
+    QCOMPARE(p_Actual.color.isValid(), p_Expected.color.isValid());
+    QCOMPARE(p_Actual.color.rgba(), p_Expected.color.rgba());
+    compareFonts(p_Actual.font, p_Expected.font);
+}
+
+// Exact comparisons throughout: the numbers must come back bit for bit.
+void compareStates(const CoverState &p_Actual, const CoverState &p_Expected)
+{
+    compareTexts(p_Actual.title, p_Expected.title);
+    compareTexts(p_Actual.subTitle, p_Expected.subTitle);
+    compareTexts(p_Actual.header, p_Expected.header);
+    compareTexts(p_Actual.text, p_Expected.text);
+    QCOMPARE(p_Actual.titleBlockPos.x(), p_Expected.titleBlockPos.x());
+    QCOMPARE(p_Actual.titleBlockPos.y(), p_Expected.titleBlockPos.y());
+    QCOMPARE(p_Actual.headerBlockPos.x(), p_Expected.headerBlockPos.x());
+    QCOMPARE(p_Actual.headerBlockPos.y(), p_Expected.headerBlockPos.y());
+    QCOMPARE(p_Actual.photo.pos.x(), p_Expected.photo.pos.x());
+    QCOMPARE(p_Actual.photo.pos.y(), p_Expected.photo.pos.y());
+    QCOMPARE(p_Actual.photo.scale, p_Expected.photo.scale);
+    QCOMPARE(p_Actual.photo.rotation, p_Expected.photo.rotation);
+    QVERIFY(p_Actual.photo.bytes == p_Expected.photo.bytes);
+}
+
+// A container of any entries, made with the library the program uses, so
+// that each hostile row differs from a cover in its one fault only.
+struct Entry
+{
+    QByteArray name;
+    QByteArray data;
+    bool deflate;
+};
+
+QByteArray zipped(const QList<Entry> &p_Entries)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *target = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_t *archive = zip_open_from_source(target, ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zip_source_keep(target);
+    for (const Entry &entry : p_Entries) {
+        zip_source_t *source =
+            zip_source_buffer(archive, entry.data.constData(), zip_uint64_t(entry.data.size()), 0);
+        const zip_int64_t index = zip_file_add(archive, entry.name.constData(), source, 0);
+        zip_set_file_compression(archive, zip_uint64_t(index),
+                                 entry.deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
+    }
+    zip_close(archive);
+    zip_stat_t stat;
+    zip_source_open(target);
+    zip_source_stat(target, &stat);
+    QByteArray bytes(int(stat.size), '\0');
+    zip_source_read(target, bytes.data(), stat.size);
+    zip_source_close(target);
+    zip_source_free(target);
+    return bytes;
+}
+
+QByteArray mimeType()
+{
+    return QByteArrayLiteral("application/vnd.tessaron.quillbay");
+}
+
+QByteArray description()
+{
+    return coverDescription(richState(), QStringLiteral("photo.jpeg"));
+}
+
+// A cover whose description has one value replaced, at a path of keys.
+void setAt(QJsonObject &p_Object, QStringList p_Path, const QJsonValue &p_Value)
+{
+    const QString key = p_Path.takeFirst();
+    if (p_Path.isEmpty()) {
+        p_Object.insert(key, p_Value);
+        return;
+    }
+    QJsonObject child = p_Object.value(key).toObject();
+    setAt(child, p_Path, p_Value);
+    p_Object.insert(key, child);
+}
+
+QByteArray coverWith(const QByteArray &p_Description)
+{
+    return zipped({{"mimetype", mimeType(), false},
+                   {"cover.json", p_Description, true},
+                   {"photo.jpeg", photoBytes(), false}});
+}
+
+QByteArray coverWithValue(const QString &p_Path, const QJsonValue &p_Value)
+{
+    QJsonObject root = QJsonDocument::fromJson(description()).object();
+    setAt(root, p_Path.split(QLatin1Char('/')), p_Value);
+    return coverWith(QJsonDocument(root).toJson());
+}
+
+// The same cover with a key's JSON text replaced verbatim, for what a
+// QJsonValue cannot hold.
+QByteArray coverWithJsonText(const QByteArray &p_From, const QByteArray &p_To)
+{
+    QByteArray json = description();
+    json.replace(p_From, p_To);
+    return coverWith(json);
+}
+
+// Sets the unpacked size that both the local and the central header of an
+// entry declare, as a crafted file would.
+QByteArray withDeclaredSize(QByteArray p_Zip, const QByteArray &p_Name, quint32 p_Size)
+{
+    for (int at = p_Zip.indexOf("PK\x03\x04"); at >= 0; at = p_Zip.indexOf("PK\x03\x04", at + 1)) {
+        if (p_Zip.mid(at + 30, p_Name.size()) == p_Name)
+            qToLittleEndian(p_Size, p_Zip.data() + at + 22);
+    }
+    for (int at = p_Zip.indexOf("PK\x01\x02"); at >= 0; at = p_Zip.indexOf("PK\x01\x02", at + 1)) {
+        if (p_Zip.mid(at + 46, p_Name.size()) == p_Name)
+            qToLittleEndian(p_Size, p_Zip.data() + at + 24);
+    }
+    return p_Zip;
+}
+} // namespace
+
+class TestCoverFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void photoIsStoredFirstEntryIsTheType();
+    void everyQtWeightComesBack();
+    void readsFilesOfBothBuilds_data();
+    void readsFilesOfBothBuilds();
+    void failedSaveKeepsTheOldFile();
+    void refusesToWriteWhatItWouldNotRead_data();
+    void refusesToWriteWhatItWouldNotRead();
+    void refusesHostileFiles_data();
+    void refusesHostileFiles();
+    void refusesWhatIsNotThere();
+
+private:
+    QTemporaryDir m_Dir;
+};
+
+void TestCoverFile::roundTrip_data()
+{
+    QTest::addColumn<CoverState>("state");
+    QTest::newRow("every property changed") << richState();
+    QTest::newRow("new cover, no photo, no colours") << CoverState();
+}
+
+void TestCoverFile::roundTrip()
+{
+    QFETCH(CoverState, state);
+    const QString path = m_Dir.filePath(QStringLiteral("round.quillbay"));
+    QCOMPARE(writeCoverFile(path, state), QString());
+    const CoverFile cover = readCoverFile(path);
+    QCOMPARE(cover.error, QString());
+    compareStates(cover.state, state);
+    QVERIFY(looksLikeCoverFile(path));
+}
+
+// The layout that file managers and the shared MIME database recognise,
+// and the photo's bytes kept as the camera wrote them.
+void TestCoverFile::photoIsStoredFirstEntryIsTheType()
+{
+    const QString path = m_Dir.filePath(QStringLiteral("layout.quillbay"));
+    QCOMPARE(writeCoverFile(path, richState()), QString());
+    const QByteArray file = readFile(path);
+    QCOMPARE(file.left(4), QByteArray("PK\x03\x04"));
+    QCOMPARE(qFromLittleEndian<quint16>(file.constData() + 8), quint16(0));  // stored
+    QCOMPARE(qFromLittleEndian<quint16>(file.constData() + 28), quint16(0)); // no extra field
+    QCOMPARE(file.mid(30, 8), QByteArray("mimetype"));
+    QCOMPARE(file.mid(38, mimeType().size()), mimeType());
+
+    // Stored means the original bytes lie in the file as one run.
+    const QByteArray photo = photoBytes();
+    QVERIFY(photo.size() > 100);
+    QVERIFY(file.contains(photo));
+    zip_error_t error;
+    zip_source_t *source =
+        zip_source_buffer_create(file.constData(), zip_uint64_t(file.size()), 0, &error);
+    zip_t *archive = zip_open_from_source(source, ZIP_RDONLY, &error);
+    QVERIFY(archive);
+    zip_stat_t stat;
+    QCOMPARE(zip_stat(archive, "photo.jpeg", 0, &stat), 0);
+    QCOMPARE(stat.comp_method, zip_uint16_t(ZIP_CM_STORE));
+    QCOMPARE(qint64(stat.size), qint64(photo.size()));
+    QCOMPARE(QByteArray(zip_get_name(archive, 1, 0)), QByteArray("cover.json"));
+    zip_discard(archive);
+
+    // A photo and a plain ZIP are not taken for covers.
+    QVERIFY(!looksLikeCoverFile(Fixtures + QStringLiteral("/quadrants-orientation6.jpg")));
+    const QString plainZip = m_Dir.filePath(QStringLiteral("plain.zip"));
+    QVERIFY(writeFile(plainZip, zipped({{"mimetype", "application/zip", false}})));
+    QVERIFY(!looksLikeCoverFile(plainZip));
+}
+
+// Qt 5 weights go through the OpenType scale of the file; each of its 100
+// steps must come back as itself, and the named ones must land on their
+// OpenType values, which Qt 6 uses directly.
+void TestCoverFile::everyQtWeightComesBack()
+{
+    const int maxWeight = QT_VERSION >= QT_VERSION_CHECK(6, 0, 0) ? 1000 : 99;
+    const int minWeight = QT_VERSION >= QT_VERSION_CHECK(6, 0, 0) ? 1 : 0;
+    for (int weight = minWeight; weight <= maxWeight; ++weight) {
+        CoverState state;
+        state.title.font.setWeight(QFont::Weight(weight));
+        const CoverDescription back = parseCoverDescription(coverDescription(state, QString()));
+        QCOMPARE(back.error, QString());
+        QCOMPARE(int(back.state.title.font.weight()), weight);
+    }
+    const struct
+    {
+        QFont::Weight weight;
+        int openType;
+    } named[] = {{QFont::Thin, 100},   {QFont::Light, 300}, {QFont::Normal, 400},
+                 {QFont::Medium, 500}, {QFont::Bold, 700},  {QFont::Black, 900}};
+    for (const auto &entry : named) {
+        CoverState state;
+        state.title.font.setWeight(entry.weight);
+        const QJsonObject root =
+            QJsonDocument::fromJson(coverDescription(state, QString())).object();
+        QCOMPARE(root["texts"]["title"]["font"]["weight"].toInt(), entry.openType);
+    }
+}
+
+void TestCoverFile::readsFilesOfBothBuilds_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("written by the Qt 5 build") << QStringLiteral("cover-qt5.quillbay");
+    QTest::newRow("written by the Qt 6 build") << QStringLiteral("cover-qt6.quillbay");
+}
+
+// The fixtures are this test's own output: with QUILLBAY_REMAKE_COVER_FIXTURES
+// set, each build writes its own file into the fixture folder first.
+void TestCoverFile::readsFilesOfBothBuilds()
+{
+    QFETCH(QString, fileName);
+    const QString path = Fixtures + QLatin1Char('/') + fileName;
+    const QString ownFile = QStringLiteral("cover-qt%1.quillbay").arg(QT_VERSION_MAJOR);
+    if (qEnvironmentVariableIsSet("QUILLBAY_REMAKE_COVER_FIXTURES") && fileName == ownFile)
+        QCOMPARE(writeCoverFile(path, richState()), QString());
+    const CoverFile cover = readCoverFile(path);
+    QCOMPARE(cover.error, QString());
+    compareStates(cover.state, richState());
+}
+
+// A save that fails part way, here on reaching the file size limit, which
+// binds root too, must leave the previous file as it was.
+void TestCoverFile::failedSaveKeepsTheOldFile()
+{
+    const QString path = m_Dir.filePath(QStringLiteral("kept.quillbay"));
+    const QByteArray previous = "the previous save";
+    QVERIFY(writeFile(path, previous));
+    CoverState state = richState();
+    state.photo.bytes = QByteArray(256 * 1024, 'p');
+
+    rlimit limit;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit saved = limit;
+    limit.rlim_cur = 64 * 1024;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const QString error = writeCoverFile(path, state);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY2(error.contains(QLatin1String("could not be written")), qPrintable(error));
+    QCOMPARE(readFile(path), previous);
+    QCOMPARE(QDir(m_Dir.path()).entryList({QStringLiteral("kept*")}, QDir::Files),
+             QStringList{QStringLiteral("kept.quillbay")});
+
+    QVERIFY(!writeCoverFile(m_Dir.filePath(QStringLiteral("no/such/folder.quillbay")), richState())
+                 .isEmpty());
+}
+
+void TestCoverFile::refusesToWriteWhatItWouldNotRead_data()
+{
+    QTest::addColumn<CoverState>("state");
+    QTest::addColumn<QString>("reason");
+    CoverState state = richState();
+    state.text.text = QString(MaxCoverTextLength + 1, QLatin1Char('x'));
+    QTest::newRow("body text too long") << state << "100001 characters";
+    state = richState();
+    state.titleBlockPos.setX(std::numeric_limits<double>::quiet_NaN());
+    QTest::newRow("NaN position") << state << "too far";
+    state = richState();
+    state.header.font.setPointSizeF(1e9);
+    QTest::newRow("font of 10^9 points") << state << "points";
+}
+
+void TestCoverFile::refusesToWriteWhatItWouldNotRead()
+{
+    QFETCH(CoverState, state);
+    QFETCH(QString, reason);
+    const QString path = m_Dir.filePath(QStringLiteral("refused.quillbay"));
+    const QString error = writeCoverFile(path, state);
+    QVERIFY2(error.contains(reason), qPrintable(error));
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestCoverFile::refusesHostileFiles_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    // A few words that the reason must hold, so that the user learns what is wrong.
+    QTest::addColumn<QString>("reason");
+
+    const QByteArray cover = coverWith(description());
+    QTest::newRow("empty file") << QByteArray() << "empty";
+    QTest::newRow("a photo") << photoBytes() << "not a Quillbay cover";
+    QTest::newRow("plain ZIP without mimetype")
+        << zipped({{"cover.json", description(), true}}) << "does not start with";
+    QTest::newRow("mimetype compressed")
+        << zipped({{"mimetype", mimeType(), true}, {"cover.json", description(), true}})
+        << "does not start with";
+    QTest::newRow("another document type")
+        << zipped({{"mimetype", "application/vnd.oasis.opendocument.text", false}})
+        << "application/vnd.oasis.opendocument.text";
+    QTest::newRow("truncated to half") << cover.left(cover.size() / 2) << "incomplete";
+    QTest::newRow("last byte missing") << cover.left(cover.size() - 1) << "incomplete";
+    QTest::newRow("photo bytes flipped")
+        << QByteArray(cover).replace(photoBytes().mid(200, 40), QByteArray(40, '\0')) << "damaged";
+    QTest::newRow("no description")
+        << zipped({{"mimetype", mimeType(), false}}) << "no description";
+    QTest::newRow("description bomb, 9 MB of blanks")
+        << zipped({{"mimetype", mimeType(), false},
+                   {"cover.json", QByteArray(9 * 1024 * 1024, ' ') + description(), true}})
+        << "would unpack to 9.0 MB";
+    QTest::newRow("photo declaring 768 MB")
+        << withDeclaredSize(cover, "photo.jpeg", 768u * 1024 * 1024) << "would unpack to 768.0 MB";
+    QTest::newRow("description larger than declared")
+        << withDeclaredSize(cover, "cover.json", 10) << "declared";
+    QTest::newRow("text of 100 MB")
+        << coverWithJsonText("\"  leading", "\"" + QByteArray(100 * 1024 * 1024, 'x'))
+        << "would unpack";
+    QTest::newRow("entry named ../../x") << zipped({{"mimetype", mimeType(), false},
+                                                    {"cover.json", description(), true},
+                                                    {"../../x", "owned", false}})
+                                         << "../../x";
+    QTest::newRow("absolute entry name") << zipped({{"mimetype", mimeType(), false},
+                                                    {"cover.json", description(), true},
+                                                    {"/tmp/x", "owned", false}})
+                                         << "/tmp/x";
+    QList<Entry> many{{"mimetype", mimeType(), false}, {"cover.json", description(), true}};
+    for (int extra = 0; extra < MaxCoverEntries; ++extra)
+        many.append({"extra" + QByteArray::number(extra), "", false});
+    QTest::newRow("too many entries") << zipped(many) << "entries";
+    QTest::newRow("missing photo entry")
+        << zipped({{"mimetype", mimeType(), false}, {"cover.json", description(), true}})
+        << "photo.jpeg";
+    QTest::newRow("description not JSON") << coverWith("{\"version\": \"1.0\", ") << "damaged";
+    QTest::newRow("newer major version") << coverWithValue("version", "2.3") << "2.3";
+    QTest::newRow("version not a number") << coverWithValue("version", "one") << "one";
+    QTest::newRow("text is a number") << coverWithValue("texts/title/text", 42) << "not text";
+    QTest::newRow("texts is a list")
+        << coverWithValue("texts", QJsonArray{1, 2}) << "not a group of values";
+    QTest::newRow("colour is a string")
+        << coverWithValue("texts/header/color", "red") << "not a group of values";
+    QTest::newRow("colour channel 300")
+        << coverWithValue("texts/body/color/red", 300) << "from 0 to 255";
+    QTest::newRow("colour alpha -1")
+        << coverWithValue("texts/body/color/alpha", -1) << "from 0 to 255";
+    QTest::newRow("colour channel fractional")
+        << coverWithValue("texts/body/color/green", 1.5) << "whole number";
+    QTest::newRow("position is a string")
+        << coverWithValue("blocks/title/x", "12") << "not a number";
+    // JSON has no NaN; a writer that had one would write null.
+    QTest::newRow("NaN position written as null")
+        << coverWithValue("photo/y", QJsonValue::Null) << "not a number";
+    QTest::newRow("huge position") << coverWithValue("blocks/header/y", 1e300) << "too far";
+    QTest::newRow("overflowing position")
+        << coverWithJsonText("\"rotation\": 270", "\"rotation\": 1e999") << "illegal number";
+    QTest::newRow("font of 10^9 points")
+        << coverWithValue("texts/title/font/pointSize", 1e9) << "1e+09 points";
+    QTest::newRow("font of 0 points")
+        << coverWithValue("texts/title/font/pointSize", 0) << "0 points";
+    QTest::newRow("font of 10^9 pixels")
+        << coverWithValue("texts/subtitle/font/pixelSize", 1e9) << "1000000000 pixels";
+    QTest::newRow("font weight 5000")
+        << coverWithValue("texts/title/font/weight", 5000) << "weight";
+    QTest::newRow("font underline a string")
+        << coverWithValue("texts/title/font/underline", "yes") << "true or false";
+    QTest::newRow("letter spacing of 10^6")
+        << coverWithValue("texts/title/font/letterSpacing/value", 1e6) << "spacing";
+    QTest::newRow("photo scale 0") << coverWithValue("photo/scale", 0) << "scale";
+    QTest::newRow("photo scale negative") << coverWithValue("photo/scale", -2) << "scale";
+    QTest::newRow("photo entry a number") << coverWithValue("photo/entry", 7) << "not text";
+    QTest::newRow("body text 100001 characters")
+        << coverWithValue("texts/body/text", QString(MaxCoverTextLength + 1, QLatin1Char('x')))
+        << "100001 characters";
+}
+
+void TestCoverFile::refusesHostileFiles()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, reason);
+    const CoverFile cover = parseCoverFile(file);
+    QVERIFY2(cover.error.contains(reason), qPrintable(cover.error));
+    QVERIFY(cover.state.photo.bytes.isEmpty());
+
+    // Through the file, as the program reads it.
+    const QString path = m_Dir.filePath(QStringLiteral("hostile.quillbay"));
+    QVERIFY(writeFile(path, file));
+    QCOMPARE(readCoverFile(path).error, cover.error);
+}
+
+void TestCoverFile::refusesWhatIsNotThere()
+{
+    QVERIFY(readCoverFile(m_Dir.filePath(QStringLiteral("missing.quillbay")))
+                .error.contains(QLatin1String("does not exist")));
+    QVERIFY(readCoverFile(m_Dir.path()).error.contains(QLatin1String("folder")));
+    QVERIFY(!looksLikeCoverFile(m_Dir.filePath(QStringLiteral("missing.quillbay"))));
+}
+
+QTEST_MAIN(TestCoverFile)
+#include "tst_coverfile.moc"

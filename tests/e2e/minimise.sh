@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# The user's work survives a minimise: the real program under a real window
+# manager (openbox in a virtual X server). A title is typed, the window is
+# minimised and restored, and the window, fields and cover included, must
+# look exactly as before. Closing it then asks about the unsaved title;
+# cancelling keeps the window, and once the typing is undone it closes
+# without a question.
+#
+#   minimise.sh QUILLBAY_BINARY WMCLOSE_BINARY OUTPUT_DIR
+#
+# Needs xvfb-run, openbox, xdotool and ImageMagick (import, compare).
+set -euo pipefail
+
+readonly TIMEOUT=30
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+note() { echo "-- $*"; }
+
+# Waits until COMMAND succeeds, up to TIMEOUT seconds.
+wait_until() {
+    local why=$1 deadline=$((SECONDS + TIMEOUT))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "$why within ${TIMEOUT}s"
+        sleep 0.2
+    done
+}
+
+inner() {
+    local app=$1 wmclose=$2 out=$3
+    openbox >"$out/openbox.log" 2>&1 &
+    wait_until "openbox did not take the screen" \
+        bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+
+    "$app" >"$out/minimise-run.log" 2>&1 &
+    local pid=$!
+    trap 'kill $pid 2>/dev/null || true' EXIT
+    local wid
+    wid=$(timeout "$TIMEOUT" xdotool search --sync --onlyvisible --name '^Quillbay$' | head -n1)
+    [[ -n "$wid" ]] || fail "no window titled 'Quillbay'"
+    xdotool windowactivate --sync "$wid"
+    shot() { import -window "$wid" "png:$1" 2>/dev/null; }
+    same() { [[ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" == 0 ]]; }
+    painted_like() { shot "$1" && same "$1" "$2"; }
+
+    wait_until "the window was not painted" shot "$out/minimise-start.png"
+    # Into the title field, as a user clicks there, and a new title typed.
+    xdotool mousemove --window "$wid" 130 214 click 1
+    xdotool key --window "$wid" ctrl+a
+    xdotool type --window "$wid" --delay 20 "An Afternoon of Work"
+    # Away from the field, so that no text cursor blinks in the screenshots.
+    xdotool key --window "$wid" Tab
+    sleep 0.5
+    shot "$out/minimise-before.png"
+    ! same "$out/minimise-start.png" "$out/minimise-before.png" || fail "typing changed nothing"
+
+    xdotool windowminimize --sync "$wid"
+    note "minimised"
+    xdotool windowactivate --sync "$wid"
+    note "restored"
+    wait_until "the restored window differs from before the minimise (see $out/minimise-after.png)" \
+        painted_like "$out/minimise-after.png" "$out/minimise-before.png"
+    note "restored window is unchanged"
+
+    "$wmclose" "$wid"
+    local question
+    question=$(timeout "$TIMEOUT" xdotool search --sync --onlyvisible --name '^Unsaved changes$' | head -n1)
+    [[ -n "$question" ]] || fail "closing with an unsaved title asked nothing"
+    note "asked about the unsaved title"
+    xdotool windowactivate --sync "$question" key Escape
+    wait_until "the question did not go away" \
+        bash -c "! xdotool search --onlyvisible --name '^Unsaved changes\$' >/dev/null"
+    kill -0 "$pid" || fail "cancelling the question closed the program"
+    note "cancelled; still open"
+
+    xdotool windowactivate --sync "$wid" key ctrl+z
+    "$wmclose" "$wid"
+    wait "$pid" || fail "the program exited with status $? after the close request"
+    trap - EXIT
+    note "PASS"
+}
+
+if [[ "${1:-}" == "--inner" ]]; then
+    shift
+    inner "$@"
+    exit 0
+fi
+(($# == 3)) || { echo "usage: $0 QUILLBAY_BINARY WMCLOSE_BINARY OUTPUT_DIR" >&2; exit 2; }
+for tool in xvfb-run openbox xdotool xprop import compare; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+app=$(realpath -e "$1")
+wmclose=$(realpath -e "$2")
+mkdir -p "$3"
+out=$(realpath -e "$3")
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+mkdir -p "$tmp/home" "$tmp/config" "$tmp/runtime"
+chmod 700 "$tmp/runtime"
+export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/runtime"
+unset QT_QPA_PLATFORM
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inner "$app" "$wmclose" "$out"

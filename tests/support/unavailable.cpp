@@ -1,0 +1,6 @@
+#include "unavailable.h"
+
+bool setupIsRequired()
+{
+    return qEnvironmentVariable("CI") == QLatin1String("true");
+}
