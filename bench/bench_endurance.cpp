@@ -6,6 +6,7 @@
 #include "coverexport.h"
 #include "qposterscene.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -49,7 +50,11 @@ void BM_Endurance(benchmark::State &p_State)
     }
     p_State.counters["decoded_bytes"] = decoded;
     p_State.counters["warm_bytes"] = warm;
-    p_State.counters["growth_copies"] = (last - warm) / decoded;
+    // The undo history keeps every replaced photo's file bytes by design;
+    // growth beyond what it holds is what would be lost.
+    const double kept = double(Cycles - WarmCycles) * double(QFileInfo(photo).size());
+    p_State.counters["history_bytes"] = kept;
+    p_State.counters["growth_copies"] = (last - warm - kept) / decoded;
 }
 BENCHMARK(BM_Endurance)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace

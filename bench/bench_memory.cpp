@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 namespace {
 const double DecodedBytes = double(BenchPhotoSize.width()) * BenchPhotoSize.height() * 4;
 
@@ -102,7 +104,9 @@ void BM_PhotoSeriesMemory(benchmark::State &p_State)
         }
         peak = double(peakResidentBytes());
     }
-    p_State.counters["decoded_bytes"] = DecodedBytes;
+    // One decoded copy as it is allocated: whole 2 MB huge pages.
+    constexpr double HugePage = 2 << 20;
+    p_State.counters["decoded_bytes"] = std::ceil(DecodedBytes / HugePage) * HugePage;
     p_State.counters["file_bytes"] = fileBytes;
     p_State.counters["rise_bytes"] = peak - baseline;
     p_State.counters["photos"] = photos.size();

@@ -171,7 +171,8 @@ def main():
 
     rounds = find(endurance, "BM_Endurance")
     growth = rounds["growth_copies"]
-    row("Memory growth, 200 opens and exports", fmt_mb(growth * rounds["decoded_bytes"]),
+    row("Memory growth, 200 opens and exports, past history",
+        fmt_mb(growth * rounds["decoded_bytes"]),
         fmt_mb(rounds["decoded_bytes"]) + " one photo", f"{growth:.2f}x", "<= 1x",
         verdict(growth <= 1))
 
