@@ -2,6 +2,7 @@
 
 #include "coverfile.h"
 #include "photomimedata.h"
+#include "preflightnotes.h"
 #include "qposterscene.h"
 
 #include <QDropEvent>
@@ -25,6 +26,7 @@ QString droppedFile(const QMimeData *p_Data)
 QPosterView::QPosterView(QWidget *parent) : QGraphicsView(parent), m_Scene(new QPosterScene(this))
 {
     setScene(m_Scene);
+    new PreflightNotes(this);
     setTransformationAnchor(QGraphicsView::AnchorViewCenter);
     setAlignment(Qt::AlignCenter);
     setBackgroundBrush(QBrush(QColor(QStringLiteral("#888")), Qt::SolidPattern));

@@ -28,6 +28,10 @@ QString tr(const char *p_Text)
 // file than the default level 6 in under a third of the time.
 constexpr int PngQuality = 59;
 
+// One pixel per unit of the page, which is 300 units an inch; recorded in the
+// file, so that a layout program places the image at the page's size.
+constexpr int ImageDotsPerMeter = 11811;
+
 // Opens a temporary file beside the target; the target is replaced on commit.
 QString openTarget(QSaveFile &p_File)
 {
@@ -92,6 +96,8 @@ QString exportCoverImage(QGraphicsScene *p_Scene, const QString &p_FileName)
 
     QImage image = hugePageImage(p_Scene->sceneRect().toRect().size(), QImage::Format_RGB32);
     image.fill(Qt::white);
+    image.setDotsPerMeterX(ImageDotsPerMeter);
+    image.setDotsPerMeterY(ImageDotsPerMeter);
     renderCover(p_Scene, &image);
 
     QSaveFile file(p_FileName);

@@ -1,9 +1,12 @@
 #include "mainwindow.h"
 
+#include "buttonlabels.h"
+#include "keyboardfocus.h"
 #include "qposterscene.h"
 #include "qposterview.h"
 #include "texthistory.h"
 #include "ui_mainwindow.h"
+#include "windowfit.h"
 
 #include <QSettings>
 #include <QTextDocument>
@@ -65,6 +68,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->save_image_button->setText(tr("%1 Save image...").arg(FolderGlyph));
 
     createCommands();
+    labelButtons(*ui);
+    setUpKeyboardFocus(this, *ui, m_View);
 }
 
 MainWindow::~MainWindow()
@@ -86,7 +91,8 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::loadSettings()
 {
     QSettings settings;
-    restoreGeometry(settings.value(GeometryKey, QVariant()).toByteArray());
+    if (restoreGeometry(settings.value(GeometryKey, QVariant()).toByteArray()))
+        fitIntoScreen(this);
     restoreState(settings.value(StateKey, QVariant()).toByteArray(), 0);
 }
 

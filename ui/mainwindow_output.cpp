@@ -5,9 +5,9 @@
 #include "coverpaper.h"
 #include "qposterscene.h"
 #include "qposterview.h"
+#include "savefiledialog.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -39,7 +39,7 @@ void MainWindow::printImage()
 void MainWindow::saveCover(const QString &p_Caption, const QString &p_Filter,
                            QString (*p_Export)(QGraphicsScene *, const QString &))
 {
-    const QString fileName = QFileDialog::getSaveFileName(this, p_Caption, QString(), p_Filter);
+    const QString fileName = askSaveFileName(this, p_Caption, p_Filter);
     if (fileName.isEmpty())
         return;
     QString error;

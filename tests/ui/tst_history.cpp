@@ -314,7 +314,8 @@ void TestHistory::fieldMenuUndoesTheCover()
     QTest::keyClicks(title, "X");
     m_Scene->moveRight();
 
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), title->mapToGlobal({5, 5}));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            title->mapToGlobal(QPoint(5, 5)));
     QTimer::singleShot(0, [] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QAction *undo = menu ? menu->actions().value(0) : nullptr;

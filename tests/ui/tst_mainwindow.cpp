@@ -8,9 +8,11 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGraphicsTextItem>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -81,6 +83,7 @@ private slots:
     void normalGeometrySurvivesRestart();
     void maximisedStateSurvivesRestart();
     void unreadableSettingsArePassedOver();
+    void oversizedGeometryOpensInsideScreen();
 
 private:
     OwnSettings m_Settings;
@@ -323,8 +326,9 @@ void TestMainWindow::firstStartUsesFormSize()
 
 void TestMainWindow::normalGeometrySurvivesRestart()
 {
-    // Neither the first start's place nor its size.
-    const QRect moved(QPoint(37, 29), FirstStartSize + QSize(61, 43));
+    // Neither the first start's place nor its size, and inside the test
+    // screen's 800 pixels of width.
+    const QRect moved(QPoint(21, 29), QSize(600, FirstStartSize.height() + 43));
     {
         MainWindow window;
         showAndWait(window);
@@ -335,7 +339,10 @@ void TestMainWindow::normalGeometrySurvivesRestart()
 
     MainWindow window;
     showAndWait(window);
-    QCOMPARE(window.geometry(), moved);
+    // The test screen is only 600 pixels high, less than the form needs, so
+    // a restored window is fitted into it upright (see the oversized case).
+    QCOMPARE(window.geometry().x(), moved.x());
+    QCOMPARE(window.geometry().width(), moved.width());
     QVERIFY(!window.isMaximized());
 }
 
@@ -367,6 +374,37 @@ void TestMainWindow::unreadableSettingsArePassedOver()
     showAndWait(window);
     QCOMPARE(window.size(), FirstStartSize);
     QVERIFY(!window.isMaximized());
+}
+
+// As after a move from a large monitor to a small one: the saved window is
+// larger than the whole screen it opens on now. The test screen (800 x 600) is
+// lower than the form's least height, so only the width can be fitted here;
+// tst_windowfit fits both ways.
+void TestMainWindow::oversizedGeometryOpensInsideScreen()
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect saved(available.topLeft() + QPoint(40, 30), available.size() * 2);
+    {
+        MainWindow window;
+        window.setGeometry(saved);
+        showAndWait(window);
+        QTRY_COMPARE(window.geometry(), saved);
+        QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit"));
+    }
+
+    MainWindow window;
+    showAndWait(window);
+    const QRect frame = window.frameGeometry();
+    QVERIFY2(frame.left() >= available.left() && frame.right() <= available.right() &&
+                 frame.top() >= available.top(),
+             qPrintable(QString("%1,%2 %3x%4")
+                            .arg(frame.x())
+                            .arg(frame.y())
+                            .arg(frame.width())
+                            .arg(frame.height())));
+    // Fitted, not dropped for the first start's size.
+    QVERIFY(window.width() > available.width() * 3 / 4);
+    QVERIFY(window.height() < saved.height());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -2,6 +2,7 @@
 #include "qposterscene.h"
 
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,8 +31,11 @@ void TestNoScreen::pdfExportNeedsNoScreen()
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
     QVERIFY(bytes.startsWith("%PDF-"));
-    // 213 x 276 mm in points.
-    QVERIFY2(bytes.contains("/MediaBox [0 0 603.78"), bytes.left(2000).constData());
+    // 213 x 276 mm in points, 603.78 x 782.36; Qt 6 writes them as whole points.
+    const QRegularExpression page(
+        QStringLiteral("/MediaBox \\[0 0 (603\\.7|604\\.0)\\d* 782\\.\\d+\\]"));
+    const QString text = QString::fromLatin1(bytes);
+    QVERIFY2(page.match(text).hasMatch(), qPrintable(text.mid(text.indexOf("/MediaBox"), 60)));
 }
 
 QTEST_MAIN(TestNoScreen)

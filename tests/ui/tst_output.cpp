@@ -234,6 +234,8 @@ private slots:
     void imageKeepsWhitePaperAndBlendsTranslucentText();
     void saveReplacesExistingFile_data();
     void saveReplacesExistingFile();
+    void nameTakesChosenFilterSuffix_data();
+    void nameTakesChosenFilterSuffix();
     void cancelWritesAndPrintsNothing_data();
     void cancelWritesAndPrintsNothing();
     void failedSaveWarnsAndKeepsOldFile_data();
@@ -448,6 +450,18 @@ void TestOutput::imageFormatFollowsSuffix()
     QCOMPARE(reader.size(), ImageSize);
     QCOMPARE(snapshot(scene()), before);
     QCOMPARE(entries(m_Dir.path()), QStringList({name, "photo.png"}));
+
+    // 300 pixels an inch, read by another program: the 8.375 x 10.875 inch page.
+    const QStringList physical =
+        QString::fromUtf8(
+            runTool("identify", {"-units", "PixelsPerInch", "-format", "%x %y", fileName}).output)
+            .split(' ');
+    QCOMPARE(physical.size(), 2);
+    QVERIFY2(qAbs(physical[0].toDouble() - 300.0) < 0.01 &&
+                 qAbs(physical[1].toDouble() - 300.0) < 0.01,
+             qPrintable(physical.join(" x ")));
+    QVERIFY(qAbs(ImageSize.width() / physical[0].toDouble() - 8.375) < 0.01);
+    QVERIFY(qAbs(ImageSize.height() / physical[1].toDouble() - 10.875) < 0.01);
 }
 
 void TestOutput::imageKeepsWhitePaperAndBlendsTranslucentText()
@@ -537,6 +551,94 @@ void TestOutput::saveReplacesExistingFile()
     QVERIFY(written.trimmed().endsWith(end));
     QVERIFY(!written.contains(KeepMe));
     QCOMPARE(entries(m_Dir.path()), QStringList({name, "photo.png"}));
+}
+
+void TestOutput::nameTakesChosenFilterSuffix_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("typed");
+    // Empty when nothing may be written.
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("magic");
+    // A file of the written name is there already, so the dialog must ask.
+    QTest::addColumn<bool>("exists");
+
+    const QByteArray png("\x89PNG\r\n\x1A\n");
+    const QByteArray jpeg("\xFF\xD8\xFF");
+    const QByteArray pdf("%PDF-");
+    const char *image = "save_image_button";
+    QTest::newRow("image, PNG") << image << "PNG (*.png)"
+                                << "cover"
+                                << "cover.png" << png << false;
+    QTest::newRow("image, JPEG") << image << "JPEG (*.jpeg *.jpg)"
+                                 << "cover"
+                                 << "cover.jpeg" << jpeg << false;
+    QTest::newRow("image, JPEG, typed .png") << image << "JPEG (*.jpeg *.jpg)"
+                                             << "cover.png"
+                                             << "cover.png" << png << false;
+    QTest::newRow("image, PNG, replacing") << image << "PNG (*.png)"
+                                           << "cover"
+                                           << "cover.png" << png << true;
+    // No one suffix to take: the name is refused as before.
+    QTest::newRow("image, all files") << image << "All files (*.*)"
+                                      << "cover" << QString() << QByteArray() << false;
+    QTest::newRow("PDF, PDF") << "save_pdf_button"
+                              << "PDF (*.pdf)"
+                              << "cover"
+                              << "cover.pdf" << pdf << false;
+    QTest::newRow("PDF, all files") << "save_pdf_button"
+                                    << "All files (*.*)"
+                                    << "cover"
+                                    << "cover" << pdf << false;
+}
+
+void TestOutput::nameTakesChosenFilterSuffix()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, filter);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, magic);
+    QFETCH(bool, exists);
+
+    if (exists)
+        QVERIFY(writeAll(m_Dir.filePath(written), KeepMe));
+    QVERIFY(newWindow());
+    std::optional<ModalAnswer> replace;
+    if (exists)
+        replace.emplace(
+            [](QWidget *p_Widget) {
+                auto *box = qobject_cast<QMessageBox *>(p_Widget);
+                return box && box->text().contains("already exists");
+            },
+            [](QWidget *p_Widget) {
+                qobject_cast<QMessageBox *>(p_Widget)->button(QMessageBox::Yes)->click();
+            });
+    QString warning;
+    ModalAnswer box([](QWidget *p_Widget) { return isMessageBox(p_Widget, "Cover not saved"); },
+                    [&warning](QWidget *p_Widget) {
+                        warning = qobject_cast<QMessageBox *>(p_Widget)->text();
+                        qobject_cast<QMessageBox *>(p_Widget)->accept();
+                    });
+    const QString path = m_Dir.filePath(typed);
+    auto answer = answerNextDialog<QFileDialog>([filter, path](QFileDialog *p_Dialog) {
+        p_Dialog->selectNameFilter(filter);
+        chooseFile(p_Dialog, path);
+    });
+    m_Window->findChild<QToolButton *>(qPrintable(button))->click();
+    QVERIFY2(answer.answered(), qPrintable(answer.closedInstead()));
+    if (replace)
+        QVERIFY2(replace->answered(), qPrintable(replace->closedInstead()));
+
+    if (written.isEmpty()) {
+        QVERIFY2(warning.contains("no suffix"), qPrintable(warning));
+        QCOMPARE(entries(m_Dir.path()), QStringList{"photo.png"});
+    } else {
+        QVERIFY2(!box.answered(), qPrintable(warning));
+        QVERIFY(readAll(m_Dir.filePath(written)).startsWith(magic));
+        QCOMPARE(entries(m_Dir.path()), QStringList({written, "photo.png"}));
+    }
 }
 
 void TestOutput::cancelWritesAndPrintsNothing_data()
@@ -725,11 +827,11 @@ void TestOutput::printsOnRealQueue()
     const QString error = printoutError(printout);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const QSizeF paper = pdfInfo(printout).pageSize;
-    QEXPECT_FAIL(
-        "",
-        "Qt's print dialog (5.15 and 6.4) on a CUPS queue replaces the custom 213 x 276 mm page "
-        "with the queue's default page size when it is accepted",
-        Continue);
+    QEXPECT_FAIL("",
+                 "Qt's print dialog (5.15 and 6.4) on a CUPS queue replaces the custom 213 x "
+                 "276 mm page "
+                 "with the queue's default page size when it is accepted",
+                 Continue);
     QVERIFY2(qAbs(paper.width() - CoverPaperPoints.width()) < 1.0 &&
                  qAbs(paper.height() - CoverPaperPoints.height()) < 1.0,
              qPrintable(QString("printed on %1 x %2 pt").arg(paper.width()).arg(paper.height())));

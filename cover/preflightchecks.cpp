@@ -1,0 +1,92 @@
+#include "preflightchecks.h"
+
+#include "graphicsphotoitem.h"
+
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QtMath>
+
+namespace {
+// The page is laid out at 300 scene units per inch of paper.
+constexpr double UnitsPerInch = 300.0;
+
+QString tr(const char *p_Text)
+{
+    return QCoreApplication::translate("PreflightNotes", p_Text);
+}
+
+// How many photo pixels land on an inch of paper, whatever the photo's scale
+// and rotation; zero when there is no photo.
+double photoPpi(const QGraphicsScene *p_Scene)
+{
+    for (QGraphicsItem *item : p_Scene->items()) {
+        auto *photo = dynamic_cast<GraphicsPhotoItem *>(item);
+        if (!photo || photo->pixmap().isNull())
+            continue;
+        const double unitsPerPixel =
+            qSqrt(qAbs(photo->sceneTransform().determinant())) / photo->pixmap().devicePixelRatio();
+        return unitsPerPixel > 0.0 ? UnitsPerInch / unitsPerPixel : 0.0;
+    }
+    return 0.0;
+}
+
+// The laid-out lines of a text in scene coordinates, without the empty margin
+// that the item keeps around them: only the words are cut at the page edge.
+QRectF wordsOf(const QGraphicsTextItem *p_Text)
+{
+    QRectF lines;
+    for (QTextBlock block = p_Text->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QRectF line = layout->lineAt(i).naturalTextRect();
+            if (line.width() > 0.0)
+                lines |= line.translated(layout->position());
+        }
+    }
+    return lines.isNull() ? lines : p_Text->mapRectToScene(lines);
+}
+
+// The scene adds its texts in the order title, subtitle, header, body text, and
+// keeps them stacked in that order.
+QList<const QGraphicsTextItem *> textsOf(const QGraphicsScene *p_Scene)
+{
+    QList<const QGraphicsTextItem *> texts;
+    for (QGraphicsItem *item : p_Scene->items(Qt::AscendingOrder))
+        if (auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item))
+            texts.append(text);
+    return texts;
+}
+} // namespace
+
+QList<PreflightNote> preflightNotes(const QGraphicsScene *p_Scene)
+{
+    QList<PreflightNote> notes;
+    const double ppi = photoPpi(p_Scene);
+    if (ppi > 0.0 && ppi < SoftPhotoPpi)
+        notes.append({tr("Photo prints at %1 ppi and may look soft").arg(qRound(ppi)),
+                      tr("The cover is printed at 300 pixels per inch. At its size on the page "
+                         "this photo has %1, and below %2 a photo looks soft or blocky on "
+                         "paper. A photo with more pixels prints sharper.")
+                          .arg(qRound(ppi))
+                          .arg(SoftPhotoPpi)});
+
+    const QStringList cut{
+        tr("The title runs past the page edge"), tr("The subtitle runs past the page edge"),
+        tr("The header runs past the page edge"), tr("The body text runs past the page edge")};
+    const QString explanation =
+        tr("The preview shows what lies beyond the page in the grey margin, but every print "
+           "and export cuts the cover at the page edge. Drag the text's block back onto the "
+           "page, or shorten the text or choose a smaller font.");
+    const QRectF page = p_Scene->sceneRect();
+    const QList<const QGraphicsTextItem *> texts = textsOf(p_Scene);
+    for (int i = 0; i < texts.size() && i < cut.size(); ++i) {
+        const QRectF words = wordsOf(texts.at(i));
+        if (!words.isNull() && !page.contains(words))
+            notes.append({cut.at(i), explanation});
+    }
+    return notes;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "preflightchecks.h"
+
+#include <QWidget>
+
+class QGraphicsView;
+class QVBoxLayout;
+
+// The preflight notes of the view's cover, in a small box over the bottom-right
+// corner of the preview. The box is a widget over the view, never an item of
+// the scene, so no print or export shows it. It follows every change of the
+// scene, whatever made it, and is hidden while there is nothing to say. Mouse
+// presses, drags and drops pass through it to the cover; only hovering stays,
+// for each note's tooltip.
+class PreflightNotes : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PreflightNotes(QGraphicsView *p_View);
+
+protected:
+    bool eventFilter(QObject *p_Watched, QEvent *p_Event) override;
+
+private slots:
+    void refresh();
+
+private:
+    void placeInCorner();
+
+    QGraphicsView *m_View;
+    QVBoxLayout *m_Layout;
+    QList<PreflightNote> m_Notes;
+};

@@ -1,0 +1,138 @@
+#include "mainwindow.h"
+#include "ownsettings.h"
+#include "qposterview.h"
+#include "ui_mainwindow.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+// The form as it reads, row by row, then the preview to its right.
+const QStringList VisualOrder{"title_edit",
+                              "title_color_button",
+                              "title_font_button",
+                              "subtitle_edit",
+                              "subtitle_color_button",
+                              "subtitle_font_button",
+                              "header_edit",
+                              "header_color_button",
+                              "header_font_button",
+                              "text_edit",
+                              "text_color_button",
+                              "text_font_button",
+                              "add_image_button",
+                              "save_pdf_button",
+                              "save_image_button",
+                              "print_button",
+                              "QPosterView"};
+
+QString nameOf(QWidget *p_Widget)
+{
+    if (!p_Widget)
+        return QStringLiteral("(nothing)");
+    return p_Widget->objectName().isEmpty() ? p_Widget->metaObject()->className()
+                                            : p_Widget->objectName();
+}
+
+// Presses p_Key where the focus is, as often as there are controls, and
+// names where the focus went after each press.
+QStringList focusWalk(Qt::Key p_Key, Qt::KeyboardModifiers p_Modifiers = Qt::NoModifier)
+{
+    QStringList visited;
+    for (int i = 0; i < VisualOrder.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), p_Key, p_Modifiers);
+        visited.append(nameOf(QApplication::focusWidget()));
+    }
+    return visited;
+}
+} // namespace
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void focusStartsInTitleField();
+    void tabFollowsTheFormAsItReads();
+    void focusedToolButtonIsMarked();
+    void formStyleSheetIsKept();
+
+private:
+    OwnSettings m_Settings;
+    std::unique_ptr<MainWindow> m_Window;
+};
+
+void TestKeyboard::initTestCase()
+{
+    QVERIFY(m_Settings.isValid());
+    QVERIFY(QFontDatabase::addApplicationFont(":/fonts/fontawesome-webfont.ttf") >= 0);
+}
+
+void TestKeyboard::init()
+{
+    m_Window = std::make_unique<MainWindow>();
+    m_Window->show();
+    m_Window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_Window.get()));
+}
+
+void TestKeyboard::cleanup()
+{
+    m_Window.reset();
+}
+
+void TestKeyboard::focusStartsInTitleField()
+{
+    QCOMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("title_edit"));
+}
+
+// The body text is passed like any field: Tab leaves it, and it types no tab.
+void TestKeyboard::tabFollowsTheFormAsItReads()
+{
+    auto *body = m_Window->findChild<QPlainTextEdit *>("text_edit");
+    const QString bodyText = body->toPlainText();
+
+    QCOMPARE(focusWalk(Qt::Key_Tab), VisualOrder.mid(1) + QStringList{"title_edit"});
+    QStringList backwards = VisualOrder;
+    std::reverse(backwards.begin(), backwards.end());
+    QCOMPARE(focusWalk(Qt::Key_Backtab, Qt::ShiftModifier), backwards);
+    QCOMPARE(body->toPlainText(), bodyText);
+}
+
+void TestKeyboard::focusedToolButtonIsMarked()
+{
+    for (const char *name : {"title_color_button", "text_font_button", "add_image_button",
+                             "save_pdf_button", "print_button"}) {
+        auto *button = m_Window->findChild<QToolButton *>(name);
+        const QSize size = button->size();
+        const QImage plain = button->grab().toImage();
+        button->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(button->hasFocus());
+        const QImage marked = button->grab().toImage();
+        QVERIFY2(marked != plain, name);
+        // The mark takes no room: neither the button nor the form moves.
+        QCOMPARE(button->size(), size);
+        QCOMPARE(marked.size(), plain.size());
+    }
+}
+
+// The mark is a rule added after the form's own style sheet, which stays as it is.
+void TestKeyboard::formStyleSheetIsKept()
+{
+    QMainWindow bare;
+    Ui::MainWindow form;
+    form.setupUi(&bare);
+    QVERIFY(m_Window->styleSheet().startsWith(bare.styleSheet()));
+    QVERIFY(m_Window->styleSheet().size() > bare.styleSheet().size());
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"

@@ -1,0 +1,46 @@
+#include "keyboardfocus.h"
+
+#include "ui_mainwindow.h"
+
+namespace {
+// Appended to the form's own style sheet. The form gives tool buttons no border
+// and 3 pixels of padding below, which the mark takes over, so that a button
+// keeps its size and its caption stays put when it gets the focus; the two
+// buttons with 5 pixels of padding all round give up 3 of them the same way.
+const char FocusMark[] = "\nQToolButton:focus {\n"
+                         "color: #0b57d0;\n"
+                         "border-bottom: 3px solid #0b57d0;\n"
+                         "padding-bottom: 0px;\n"
+                         "}\n"
+                         "#add_image_button:focus, #print_button:focus {\n"
+                         "padding-bottom: 2px;\n"
+                         "}";
+} // namespace
+
+void setUpKeyboardFocus(QWidget *p_Window, Ui::MainWindow &p_Form, QWidget *p_Preview)
+{
+    const QList<QWidget *> order{p_Form.title_edit,
+                                 p_Form.title_color_button,
+                                 p_Form.title_font_button,
+                                 p_Form.subtitle_edit,
+                                 p_Form.subtitle_color_button,
+                                 p_Form.subtitle_font_button,
+                                 p_Form.header_edit,
+                                 p_Form.header_color_button,
+                                 p_Form.header_font_button,
+                                 p_Form.text_edit,
+                                 p_Form.text_color_button,
+                                 p_Form.text_font_button,
+                                 p_Form.add_image_button,
+                                 p_Form.save_pdf_button,
+                                 p_Form.save_image_button,
+                                 p_Form.print_button,
+                                 p_Preview};
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+
+    p_Form.text_edit->setTabChangesFocus(true);
+    p_Window->setStyleSheet(p_Window->styleSheet() + QLatin1String(FocusMark));
+    // Taken by the window's first activation, before anyone has typed.
+    p_Form.title_edit->setFocus();
+}
