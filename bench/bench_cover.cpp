@@ -3,15 +3,17 @@
 
 #include "benchsupport.h"
 #include "graphicsphotoitem.h"
+#include "mainwindow.h"
 #include "qposterscene.h"
 #include "qposterview.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QStandardPaths>
 #include <QTextCursor>
-#include <QTextDocument>
-#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -62,31 +64,57 @@ QString bodyText(int p_Length)
     return text;
 }
 
-// One keystroke in the body text until the cover shows it: the editor's
-// document exported as HTML and handed to the scene, as the main window does
-// on every change. Keystrokes alternate between typing a letter in the middle
-// of the text and erasing it, so the length stays as given.
-void BM_Typing(benchmark::State &p_State)
+// A keystroke typed into p_Editor, shown in a window, until the frame that
+// shows it has been painted: the key event goes through the application as a
+// window system's would, and the paints it asks for run before the next key.
+// Keystrokes alternate between typing a letter in the middle of the text and
+// erasing it, so the length stays as given.
+void typeInto(benchmark::State &p_State, QWidget *p_Window, QPlainTextEdit *p_Editor)
 {
     const int length = int(p_State.range(0));
-    QPosterScene scene(nullptr);
-    QPlainTextEdit editor;
-    editor.setPlainText(bodyText(length));
-    QTextDocument *document = editor.document();
-    scene.setText(document->toHtml());
-
-    QTextCursor cursor(document);
+    p_Window->resize(1100, 800);
+    p_Window->show();
+    p_Editor->setFocus();
+    for (int tries = 0; tries < 100 && !exposed(p_Window); ++tries)
+        settleEvents();
+    p_Editor->setPlainText(bodyText(length));
+    QTextCursor cursor = p_Editor->textCursor();
     cursor.setPosition(length / 2);
+    p_Editor->setTextCursor(cursor);
+    settleEvents();
+
     bool type = true;
     for (auto _ : p_State) {
-        if (type)
-            cursor.insertText(QStringLiteral("e"));
-        else
-            cursor.deletePreviousChar();
+        const int key = type ? Qt::Key_E : Qt::Key_Backspace;
+        const QString text = type ? QStringLiteral("e") : QStringLiteral("\b");
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(p_Editor, &press);
+        QCoreApplication::sendEvent(p_Editor, &release);
         type = !type;
-        scene.setText(document->toHtml());
+        settleEvents();
     }
+    // Each pair of keystrokes leaves the text as it was; an odd one added a letter.
+    if (p_Editor->toPlainText().size() != length + int(p_State.iterations() % 2))
+        p_State.SkipWithError(
+            qPrintable(QStringLiteral("the keystrokes did not reach the editor: %1 characters")
+                           .arg(p_Editor->toPlainText().size())));
     p_State.counters["chars"] = length;
+}
+
+// The program's own window: the body editor of its form, whose every change
+// the window hands to the cover.
+void BM_Typing(benchmark::State &p_State)
+{
+    // The window reads and writes its settings; the user's own stay out of it.
+    QStandardPaths::setTestModeEnabled(true);
+    MainWindow window;
+    auto *editor = window.findChild<QPlainTextEdit *>(QStringLiteral("text_edit"));
+    if (!editor) {
+        p_State.SkipWithError("the window has no body editor");
+        return;
+    }
+    typeInto(p_State, &window, editor);
 }
 BENCHMARK(BM_Typing)
     ->Arg(1000)
@@ -96,16 +124,32 @@ BENCHMARK(BM_Typing)
     ->UseRealTime()
     ->MinTime(0.5);
 
+// The reference: the same keystrokes into the toolkit's editor alone.
+void BM_TypingBareEditor(benchmark::State &p_State)
+{
+    QPlainTextEdit editor;
+    typeInto(p_State, &editor, &editor);
+}
+BENCHMARK(BM_TypingBareEditor)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(0.5);
+
 void BM_OpenPhoto(benchmark::State &p_State)
 {
     const QString photo = benchPhoto();
     QPosterScene scene(nullptr);
-    for (auto _ : p_State)
-        scene.openPhoto(photo);
+    for (auto _ : p_State) {
+        if (!openedPhoto(p_State, &scene, photo))
+            break;
+    }
 }
-BENCHMARK(BM_OpenPhoto)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+// Five opens a sample: the machine's first huge pages may need compacting,
+// which a run of three lets one slow open dominate.
+BENCHMARK(BM_OpenPhoto)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-// The least any viewer can do with the file: decode it upright once.
+// What any viewer does with the file: decode it upright into a new image.
 void BM_DecodePhoto(benchmark::State &p_State)
 {
     const QString photo = benchPhoto();
@@ -113,21 +157,29 @@ void BM_DecodePhoto(benchmark::State &p_State)
         QImageReader reader(photo);
         reader.setAutoTransform(true);
         QImage image = reader.read();
-        if (image.isNull())
+        if (image.size() != BenchPhotoSize)
             p_State.SkipWithError("the photo could not be decoded");
         benchmark::DoNotOptimize(image.constBits());
     }
 }
 BENCHMARK(BM_DecodePhoto)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-GraphicsPhotoItem *photoItem(QPosterScene *p_Scene)
+// The decoder's own speed: into an image of the right size and format whose
+// memory is already mapped and touched, so that no page is faulted in.
+void BM_DecodePhotoWarm(benchmark::State &p_State)
 {
-    for (QGraphicsItem *item : p_Scene->items()) {
-        if (auto *photo = dynamic_cast<GraphicsPhotoItem *>(item))
-            return photo;
+    const QString photo = benchPhoto();
+    QImage image(BenchPhotoSize, QImageReader(photo).imageFormat());
+    image.fill(Qt::white);
+    const uchar *pixels = image.constBits();
+    for (auto _ : p_State) {
+        QImageReader reader(photo);
+        if (!reader.read(&image) || image.constBits() != pixels)
+            p_State.SkipWithError("the photo was not decoded into the touched image");
+        benchmark::DoNotOptimize(image.constBits());
     }
-    return nullptr;
 }
+BENCHMARK(BM_DecodePhotoWarm)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // One frame of a drag: the photo moves a step and the preview, shown at
 // 600 x 800 like a typical window's, repaints. The view's own queued update
@@ -137,13 +189,12 @@ void dragFrames(benchmark::State &p_State, bool p_WithPhoto)
     QPosterView view(nullptr);
     view.resize(600, 800);
     view.show();
-    if (p_WithPhoto)
-        view.scene()->openPhoto(benchPhoto());
-    for (int tries = 0; tries < 100 && !(view.windowHandle() && view.windowHandle()->isExposed());
-         ++tries)
+    if (p_WithPhoto && !openedPhoto(p_State, view.scene(), benchPhoto()))
+        return;
+    for (int tries = 0; tries < 100 && !exposed(&view); ++tries)
         settleEvents();
     settleEvents();
-    GraphicsPhotoItem *photo = photoItem(view.scene());
+    GraphicsPhotoItem *photo = photoItemOf(view.scene());
     if (!photo) {
         p_State.SkipWithError("the scene has no photo item");
         return;

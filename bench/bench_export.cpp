@@ -17,15 +17,16 @@
 
 namespace {
 // The cover as a user leaves it: the window's sample texts and the photo.
-std::unique_ptr<QPosterScene> coverScene(bool p_WithPhoto)
+// Null, with the benchmark failed, when the photo does not open.
+std::unique_ptr<QPosterScene> coverScene(benchmark::State &p_State, bool p_WithPhoto)
 {
     auto scene = std::make_unique<QPosterScene>(nullptr);
     scene->setTitle(QStringLiteral("Sample Title"));
     scene->setSubTitle(QStringLiteral("Journal"));
     scene->setHeader(QStringLiteral("Bright News"));
     scene->setText(QStringLiteral("<p>A lot of text</p><p>with line breaks.</p>"));
-    if (p_WithPhoto)
-        scene->openPhoto(benchPhoto());
+    if (p_WithPhoto && !openedPhoto(p_State, scene.get(), benchPhoto()))
+        return nullptr;
     return scene;
 }
 
@@ -50,7 +51,9 @@ bool saveWithDefaults(QGraphicsScene *p_Scene, const QString &p_FileName)
 
 void exportImage(benchmark::State &p_State, const char *p_Name)
 {
-    const auto scene = coverScene(true);
+    const auto scene = coverScene(p_State, true);
+    if (!scene)
+        return;
     QTemporaryDir dir;
     const QString fileName = dir.filePath(QString::fromLatin1(p_Name));
     for (auto _ : p_State) {
@@ -63,7 +66,9 @@ void exportImage(benchmark::State &p_State, const char *p_Name)
 
 void saveImageWithDefaults(benchmark::State &p_State, const char *p_Name)
 {
-    const auto scene = coverScene(true);
+    const auto scene = coverScene(p_State, true);
+    if (!scene)
+        return;
     QTemporaryDir dir;
     const QString fileName = dir.filePath(QString::fromLatin1(p_Name));
     for (auto _ : p_State) {
@@ -107,7 +112,9 @@ BENCHMARK(BM_SavePngDefault)
 // Drawing alone, so that the encoders' share of the two saves can be told apart.
 void BM_RenderCover(benchmark::State &p_State)
 {
-    const auto scene = coverScene(true);
+    const auto scene = coverScene(p_State, true);
+    if (!scene)
+        return;
     for (auto _ : p_State) {
         QImage image = renderedCover(scene.get());
         benchmark::DoNotOptimize(image.constBits());
@@ -129,7 +136,9 @@ BENCHMARK(BM_SaveJpegDefault)->Unit(benchmark::kMillisecond)->UseRealTime()->Ite
 
 void exportPdf(benchmark::State &p_State, bool p_WithPhoto)
 {
-    const auto scene = coverScene(p_WithPhoto);
+    const auto scene = coverScene(p_State, p_WithPhoto);
+    if (!scene)
+        return;
     QTemporaryDir dir;
     const QString fileName = dir.filePath(QStringLiteral("cover.pdf"));
     for (auto _ : p_State) {

@@ -1,59 +1,115 @@
-// Peak resident memory while the cover takes the 24-megapixel photo, in a
-// process of its own so that nothing run before skews the peak. Decoded, the
+// Peak resident memory while the cover takes 24-megapixel photos, in a
+// process of its own so that nothing run before skews the peak. Decoded, a
 // photo is width x height x 4 bytes; the cover should never need to hold
-// more than one such copy at a time.
+// more than one such copy at a time, beside what it keeps of each photo.
 
 #include "benchsupport.h"
 #include "qposterscene.h"
 #include "qposterview.h"
 
+#include <QFileInfo>
 #include <QImageReader>
-#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 namespace {
+const double DecodedBytes = double(BenchPhotoSize.width()) * BenchPhotoSize.height() * 4;
+
+// The preview as the window shows it, painted.
+struct ShownPreview
+{
+    ShownPreview()
+    {
+        view.resize(600, 800);
+        view.show();
+        for (int tries = 0; tries < 100 && !exposed(&view); ++tries)
+            settleEvents();
+        settleEvents();
+    }
+    void paint()
+    {
+        view.viewport()->repaint();
+        settleEvents();
+    }
+
+    QPosterView view{nullptr};
+};
+
 void BM_PhotoMemory(benchmark::State &p_State)
 {
     const QString photo = benchPhoto();
-    const QSize size = QImageReader(photo).size();
-    const double decoded = double(size.width()) * size.height() * 4;
-
-    QPosterView view(nullptr);
-    view.resize(600, 800);
-    view.show();
-    for (int tries = 0; tries < 100 && !(view.windowHandle() && view.windowHandle()->isExposed());
-         ++tries)
-        settleEvents();
-    settleEvents();
-    QPosterScene *scene = view.scene();
+    ShownPreview preview;
+    QPosterScene *scene = preview.view.scene();
 
     double baseline = 0, peakOpen = 0, peakShown = 0, replaceBaseline = 0, peakReplace = 0;
     for (auto _ : p_State) {
         baseline = double(residentBytes());
         if (!resetPeakResident())
             p_State.SkipWithError("the peak resident size cannot be reset here");
-        scene->openPhoto(photo);
+        if (!openedPhoto(p_State, scene, photo))
+            return;
         peakOpen = double(peakResidentBytes());
 
         // What the preview draws from must not be a second copy either.
-        view.viewport()->repaint();
-        settleEvents();
+        preview.paint();
         peakShown = double(peakResidentBytes());
 
         // Opening another photo over the first: both are alive until the new one is in place.
         settleEvents();
         replaceBaseline = double(residentBytes());
         resetPeakResident();
-        scene->openPhoto(photo);
+        if (!openedPhoto(p_State, scene, photo))
+            return;
         peakReplace = double(peakResidentBytes());
     }
-    p_State.counters["decoded_bytes"] = decoded;
+    p_State.counters["decoded_bytes"] = DecodedBytes;
     p_State.counters["baseline_bytes"] = baseline;
     p_State.counters["peak_open_bytes"] = peakOpen;
-    p_State.counters["open_copies"] = (peakOpen - baseline) / decoded;
-    p_State.counters["shown_copies"] = (peakShown - baseline) / decoded;
-    p_State.counters["replace_copies"] = (peakReplace - replaceBaseline) / decoded;
+    p_State.counters["open_copies"] = (peakOpen - baseline) / DecodedBytes;
+    p_State.counters["shown_copies"] = (peakShown - baseline) / DecodedBytes;
+    p_State.counters["replace_copies"] = (peakReplace - replaceBaseline) / DecodedBytes;
 }
 BENCHMARK(BM_PhotoMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A user trying one photo after another: twenty different ones opened in a
+// row over the photo already on the cover, each shown in the preview. While
+// a photo opens, the one it replaces is still shown, so one decoded copy more
+// is the least; beyond it the cover may keep each photo's file bytes (for
+// undo), never a decoded copy.
+void BM_PhotoSeriesMemory(benchmark::State &p_State)
+{
+    QStringList photos;
+    double fileBytes = 0;
+    for (int number = 1; number <= BenchPhotoSeriesLength; ++number) {
+        photos << benchPhotoInSeries(number);
+        fileBytes += double(QFileInfo(photos.last()).size());
+    }
+    ShownPreview preview;
+    QPosterScene *scene = preview.view.scene();
+
+    double baseline = 0, peak = 0;
+    for (auto _ : p_State) {
+        if (!openedPhoto(p_State, scene, benchPhoto()))
+            return;
+        preview.paint();
+        baseline = double(residentBytes());
+        if (!resetPeakResident())
+            p_State.SkipWithError("the peak resident size cannot be reset here");
+        for (const QString &photo : photos) {
+            if (!openedPhoto(p_State, scene, photo))
+                return;
+            preview.paint();
+        }
+        peak = double(peakResidentBytes());
+    }
+    // One decoded copy as it is allocated: whole 2 MB huge pages.
+    constexpr double HugePage = 2 << 20;
+    p_State.counters["decoded_bytes"] = std::ceil(DecodedBytes / HugePage) * HugePage;
+    p_State.counters["file_bytes"] = fileBytes;
+    p_State.counters["rise_bytes"] = peak - baseline;
+    p_State.counters["photos"] = photos.size();
+}
+BENCHMARK(BM_PhotoSeriesMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace

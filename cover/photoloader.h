@@ -21,7 +21,8 @@ struct LoadedPhoto
     QString error;
 };
 
-// Reads the file once and decodes it from memory.
-LoadedPhoto loadPhoto(const QString &p_FileName);
+// Reads the file once and decodes it from memory. A photo of more than
+// p_MaxPixels is refused before it is decoded.
+LoadedPhoto loadPhoto(const QString &p_FileName, qint64 p_MaxPixels = MaxPhotoPixels);
 // The same checks and decoding for a photo's encoded bytes held in memory.
-LoadedPhoto decodePhoto(const QByteArray &p_Bytes);
+LoadedPhoto decodePhoto(const QByteArray &p_Bytes, qint64 p_MaxPixels = MaxPhotoPixels);

@@ -1,10 +1,12 @@
 // Feeds arbitrary files to the photo loading of the cover: the photo chooser
 // offers "All Files", so any file can arrive there. Every file must either
-// show as the photo or be refused with a reason, and the photo must then be
-// snapped to the page as after a drag.
+// show as the photo or be refused with a reason; a refusal leaves the photo
+// the user had, its scale and its position as they were, and a shown photo
+// is snapped to the page as after a drag.
 
 #include "fuzzapplication.h"
 #include "graphicsphotoitem.h"
+#include "photoloader.h"
 #include "qposterscene.h"
 
 #include <QGraphicsItem>
@@ -15,15 +17,27 @@
 #include <QString>
 
 namespace {
-// Decoding a picture that its header claims to be huge takes long and fills
-// memory without finding anything: the loader accepts up to 450 megapixels
-// on purpose. Such inputs are left out.
+// The loader's own size guard decides, at this limit instead of the program's
+// 450 megapixels: whatever it lets through decodes within the fuzzer's memory.
 constexpr qint64 MaxFuzzPixels = 4096 * 4096;
 
 // The reader picks the format by the contents whatever the suffix, except
 // for TGA, which has no magic number and is read only from a ".tga" file.
 // ".jpg" is what the chooser sees most.
 const char *const Suffixes[] = {".jpg", ".tga"};
+
+// The user's photo before the input arrives.
+QString goodPhoto()
+{
+    static const QString path = [] {
+        const QString fileName = fuzzInputPath(QStringLiteral("-good.jpg"));
+        QImage image(60, 40, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        fuzzCheck(image.save(fileName, "JPEG"), "cannot write the good photo");
+        return fileName;
+    }();
+    return path;
+}
 
 GraphicsPhotoItem *photoItem(QPosterScene &p_Scene)
 {
@@ -44,16 +58,38 @@ void openPhotoFile(const QString &p_Path)
                          refused = true;
                          reason = p_Reason;
                      });
-    scene.openPhoto(p_Path);
-
     GraphicsPhotoItem *photo = photoItem(scene);
     fuzzCheck(photo != nullptr, "the cover lost its photo item");
-    if (refused) {
-        fuzzCheck(!reason.isEmpty(), "a photo was refused without a reason");
-        fuzzCheck(photo->pixmap().isNull(), "a refused photo was shown");
+    scene.openPhoto(goodPhoto());
+    fuzzCheck(!refused && !photo->pixmap().isNull(), "the good photo did not open");
+    // Dragged away from where it was fitted, as a user leaves it.
+    photo->setPos(-37.0, 21.0);
+    const qint64 shown = photo->pixmap().cacheKey();
+    const double scale = photo->scale();
+    const QPointF position = photo->pos();
+
+    const LoadedPhoto loaded = loadPhoto(p_Path, MaxFuzzPixels);
+    if (!loaded.error.isEmpty()) {
+        fuzzCheck(loaded.image.isNull(), "a refused photo came with an image");
+        // Past the fuzzer's limit, the program's own would let the scene decode it.
+        const QSize declared = QImageReader(p_Path).size();
+        if (declared.isValid() && qint64(declared.width()) * declared.height() > MaxFuzzPixels)
+            return;
+    }
+
+    scene.openPhoto(p_Path);
+    if (!loaded.error.isEmpty()) {
+        fuzzCheck(refused, "the scene showed a photo that the loader refused");
+        fuzzCheck(reason == loaded.error, "the scene and the loader gave different reasons");
+        fuzzCheck(photo->pixmap().cacheKey() == shown, "a refused photo replaced the user's");
+        fuzzCheck(photo->scale() == scale, "a refused photo changed the scale");
+        fuzzCheck(photo->pos() == position, "a refused photo moved the user's");
         return;
     }
-    fuzzCheck(!photo->pixmap().isNull(), "a photo was neither shown nor refused");
+    fuzzCheck(!loaded.image.isNull(), "the loader accepted no image");
+    fuzzCheck(!refused, "the scene refused a photo that the loader accepted");
+    fuzzCheck(photo->pixmap().size() == loaded.image.size(),
+              "the photo shown is not the one loaded");
 
     // What a mouse release on the photo does, then a paint of the preview.
     scene.photoMoved(photo);
@@ -72,15 +108,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *p_Data, size_t p_Size)
 {
-    for (const char *suffix : Suffixes) {
-        const QString path = writeFuzzInput(p_Data, p_Size, QString::fromLatin1(suffix));
-        {
-            QImageReader header(path);
-            const QSize size = header.size();
-            if (size.isValid() && qint64(size.width()) * size.height() > MaxFuzzPixels)
-                continue;
-        }
-        openPhotoFile(path);
-    }
+    for (const char *suffix : Suffixes)
+        openPhotoFile(writeFuzzInput(p_Data, p_Size, QString::fromLatin1(suffix)));
     return 0;
 }

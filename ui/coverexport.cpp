@@ -2,6 +2,7 @@
 
 #include "colourglyphs.h"
 #include "coverpaper.h"
+#include "hugepageimage.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -93,7 +94,7 @@ QString exportCoverImage(QGraphicsScene *p_Scene, const QString &p_FileName)
         return tr("Quillbay cannot write images of the type \".%1\"; use .png or .jpg.")
             .arg(QString::fromLatin1(format));
 
-    QImage image(p_Scene->sceneRect().toRect().size(), QImage::Format_RGB32);
+    QImage image = hugePageImage(p_Scene->sceneRect().toRect().size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     image.setDotsPerMeterX(ImageDotsPerMeter);
     image.setDotsPerMeterY(ImageDotsPerMeter);

@@ -1,12 +1,14 @@
 #include "coveritems.h"
 #include "fixturefiles.h"
 #include "graphicsphotoitem.h"
+#include "photoloader.h"
 #include "qposterscene.h"
 #include "unavailable.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -218,6 +220,68 @@ QByteArray halfOf(const QByteArray &p_Data)
     return p_Data.left(p_Data.size() / 2);
 }
 
+QByteArray cutAt60Percent(const QByteArray &p_Data)
+{
+    return p_Data.left(p_Data.size() * 6 / 10);
+}
+
+// Pixels that vary at random, so that the compressed data, not the headers,
+// makes up most of a file.
+QImage noise(QSize p_Size)
+{
+    QImage image(p_Size, QImage::Format_RGB32);
+    quint32 seed = 7;
+    for (int y = 0; y < p_Size.height(); ++y) {
+        for (int x = 0; x < p_Size.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            image.setPixel(x, y, seed >> 8);
+        }
+    }
+    return image;
+}
+
+QByteArray jpeg(const QImage &p_Image, bool p_Progressive)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPEG");
+    writer.setProgressiveScanWrite(p_Progressive);
+    writer.write(p_Image);
+    return data;
+}
+
+// A real GIF of p_Size in 128 grey levels of noise, which the toolkit cannot
+// write: 8-bit LZW codes, each a pixel, with a clear code often enough that
+// the code size never grows.
+QByteArray noiseGif(QSize p_Size)
+{
+    QByteArray gif("GIF89a");
+    gif += le16(p_Size.width()) + le16(p_Size.height());
+    gif += QByteArray("\xF6\x00\x00", 3); // a global table of 128 colours
+    for (int level = 0; level < 128; ++level)
+        gif += QByteArray(3, char(level * 2));
+    gif += '\x2C' + le16(0) + le16(0) + le16(p_Size.width()) + le16(p_Size.height()) + '\x00';
+    constexpr char MinimumCodeSize = 7;
+    constexpr char Clear = char(128);
+    constexpr char End = char(129);
+    QByteArray codes;
+    quint32 seed = 11;
+    for (int pixel = 0; pixel < p_Size.width() * p_Size.height(); ++pixel) {
+        if (pixel % 100 == 0)
+            codes += Clear;
+        seed = seed * 1664525u + 1013904223u;
+        codes += char((seed >> 16) & 0x7F);
+    }
+    codes += End;
+    gif += MinimumCodeSize;
+    for (int at = 0; at < codes.size(); at += 255) {
+        const QByteArray block = codes.mid(at, 255);
+        gif += char(block.size()) + block;
+    }
+    return gif + '\x00' + '\x3B';
+}
+
 #ifdef Q_OS_UNIX
 // Root reads through any permission. For as long as it lives this acts as
 // nobody, whom a file's permissions do bind; the saved user id brings root back.
@@ -253,6 +317,7 @@ class TestHostilePhotos : public QObject
 private slots:
     void initTestCase();
     void fixturesAreSoundApartFromTheirFault();
+    void pixelLimitIsTheCallers();
     void hostileFileKeepsCurrentPhoto_data();
     void hostileFileKeepsCurrentPhoto();
     void unusualButValidPhotoOpens_data();
@@ -294,11 +359,26 @@ void TestHostilePhotos::fixturesAreSoundApartFromTheirFault()
         {"sane-grey.tif", tiff({4, 4}, false, {-1, 16, 4}), {4, 4}},
         {"sane-rgb.tif", tiff({4, 4}, true, {-1, 48, 4}), {4, 4}},
         {"sane.webp", webpCanvas({1, 1}), {1, 1}},
+        {"sane-noise.gif", noiseGif({64, 64}), {64, 64}},
+        {"sane-noise.jpg", jpeg(noise({128, 128}), false), {128, 128}},
+        {"sane-progressive.jpg", jpeg(noise({128, 128}), true), {128, 128}},
     };
     for (const auto &fixture : sane) {
         QVERIFY(writeFile(path(fixture.name), fixture.data));
         QCOMPARE(QImage(path(fixture.name)).size(), fixture.size);
+        const LoadedPhoto photo = loadPhoto(path(fixture.name));
+        QVERIFY2(photo.error.isEmpty(), qPrintable(fixture.name + (": " + photo.error)));
     }
+}
+
+// The fuzzer runs the loader with a small limit to stay inside its memory.
+void TestHostilePhotos::pixelLimitIsTheCallers()
+{
+    const QString good = path("good.jpg"); // 800 x 600
+    QVERIFY(loadPhoto(good, 800 * 600).error.isEmpty());
+    const LoadedPhoto refused = loadPhoto(good, 800 * 600 - 1);
+    QVERIFY(refused.image.isNull());
+    QVERIFY2(refused.error.contains("megapixels"), qPrintable(refused.error));
 }
 
 QString TestHostilePhotos::prepare(const QString &p_Name, const QByteArray &p_Data, Setup p_Setup)
@@ -379,6 +459,10 @@ void TestHostilePhotos::hostileFileKeepsCurrentPhoto_data()
     row("top-down BMP of 16384 x 16384 with 16 bytes of pixels", "bare-top-down.bmp",
         bmp(16384, -16384, 16), endsEarly);
     row("BMP cut in half", "half.bmp", halfOf(encoded(redOverBlue({64, 64}), "BMP")), endsEarly);
+    row("JPEG cut in half", "half.jpg", halfOf(jpeg(noise({128, 128}), false)), endsEarly);
+    row("progressive JPEG cut in half", "half-progressive.jpg",
+        halfOf(jpeg(noise({128, 128}), true)), endsEarly);
+    row("GIF cut at 60 %", "cut.gif", cutAt60Percent(noiseGif({64, 64})), endsEarly);
     row("grey TIFF strip beyond the end of the file", "far-strip.tif",
         tiff({4, 4}, false, {1000000, 16, 4}));
     row("RGB TIFF strip beyond the end of the file", "far-strip-rgb.tif",
