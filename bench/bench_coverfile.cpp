@@ -5,11 +5,9 @@
 #include "coverfile.h"
 #include "photoloader.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -82,8 +80,7 @@ void BM_CopyPhotoFile(benchmark::State &p_State)
 BENCHMARK(BM_CopyPhotoFile)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 // Opening: the cover read and checked, then its photo decoded upright from
-// the bytes as the program does. Until the photo loader decodes bytes
-// itself, this decodes them the way loadPhoto decodes a file.
+// the bytes, as the scene does when the window opens a cover.
 void BM_OpenCover(benchmark::State &p_State)
 {
     QTemporaryDir dir;
@@ -94,16 +91,12 @@ void BM_OpenCover(benchmark::State &p_State)
     }
     for (auto _ : p_State) {
         const CoverFile cover = readCoverFile(path);
-        QBuffer buffer;
-        buffer.setData(cover.state.photo.bytes);
-        QImageReader reader(&buffer);
-        reader.setAutoTransform(true);
-        const QImage image = reader.read();
-        if (!cover.error.isEmpty() || !isCameraPhoto(image.size())) {
+        const LoadedPhoto photo = decodePhoto(cover.state.photo.bytes);
+        if (!cover.error.isEmpty() || !isCameraPhoto(photo.image.size())) {
             p_State.SkipWithError("the cover's photo was not opened");
             return;
         }
-        benchmark::DoNotOptimize(image.constBits());
+        benchmark::DoNotOptimize(photo.image.constBits());
     }
 }
 BENCHMARK(BM_OpenCover)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
