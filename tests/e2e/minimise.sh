@@ -6,7 +6,10 @@
 # cancelling keeps the window, and once the typing is undone it closes
 # without a question.
 #
-#   minimise.sh QUILLBAY_BINARY WMCLOSE_BINARY OUTPUT_DIR
+#   minimise.sh QUILLBAY_BINARY WMCLOSE_BINARY OUTPUT_DIR TITLE_FIELD_Y
+#
+# TITLE_FIELD_Y is where the title field lies in the window, in pixels from
+# its top: Qt 6 lays the form's text out taller than Qt 5.
 #
 # Needs xvfb-run, openbox, xdotool and ImageMagick (import, compare).
 set -euo pipefail
@@ -30,13 +33,13 @@ wait_until() {
 }
 
 inner() {
-    local app=$1 wmclose=$2 out=$3
+    local app=$1 wmclose=$2 out=$3 title_y=$4
     openbox >"$out/openbox.log" 2>&1 &
     wait_until "openbox did not take the screen" \
         bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 
     "$app" >"$out/minimise-run.log" 2>&1 &
-    local pid=$!
+    pid=$!
     trap 'kill $pid 2>/dev/null || true' EXIT
     local wid
     wid=$(timeout "$TIMEOUT" xdotool search --sync --onlyvisible --name '^Quillbay$' | head -n1)
@@ -48,11 +51,11 @@ inner() {
 
     wait_until "the window was not painted" shot "$out/minimise-start.png"
     # Into the title field, as a user clicks there, and a new title typed.
-    xdotool mousemove --window "$wid" 130 214 click 1
-    xdotool key --window "$wid" ctrl+a
-    xdotool type --window "$wid" --delay 20 "An Afternoon of Work"
+    xdotool mousemove --window "$wid" 130 "$title_y" click 1
+    xdotool key ctrl+a
+    xdotool type --delay 20 "An Afternoon of Work"
     # Away from the field, so that no text cursor blinks in the screenshots.
-    xdotool key --window "$wid" Tab
+    xdotool key Tab
     sleep 0.5
     shot "$out/minimise-before.png"
     ! same "$out/minimise-start.png" "$out/minimise-before.png" || fail "typing changed nothing"
@@ -67,12 +70,14 @@ inner() {
 
     "$wmclose" "$wid"
     local question
-    question=$(timeout "$TIMEOUT" xdotool search --sync --onlyvisible --name '^Unsaved changes$' | head -n1)
+    # Qt 6 adds the program's name to a dialog's title.
+    question=$(timeout "$TIMEOUT" xdotool search --sync --onlyvisible --name '^Unsaved changes' |
+        head -n1) || true
     [[ -n "$question" ]] || fail "closing with an unsaved title asked nothing"
     note "asked about the unsaved title"
     xdotool windowactivate --sync "$question" key Escape
     wait_until "the question did not go away" \
-        bash -c "! xdotool search --onlyvisible --name '^Unsaved changes\$' >/dev/null"
+        bash -c "! xdotool search --onlyvisible --name '^Unsaved changes' >/dev/null"
     kill -0 "$pid" || fail "cancelling the question closed the program"
     note "cancelled; still open"
 
@@ -88,7 +93,7 @@ if [[ "${1:-}" == "--inner" ]]; then
     inner "$@"
     exit 0
 fi
-(($# == 3)) || { echo "usage: $0 QUILLBAY_BINARY WMCLOSE_BINARY OUTPUT_DIR" >&2; exit 2; }
+(($# == 4)) || { echo "usage: $0 QUILLBAY_BINARY WMCLOSE_BINARY OUTPUT_DIR TITLE_FIELD_Y" >&2; exit 2; }
 for tool in xvfb-run openbox xdotool xprop import compare; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
@@ -103,4 +108,4 @@ mkdir -p "$tmp/home" "$tmp/config" "$tmp/runtime"
 chmod 700 "$tmp/runtime"
 export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/runtime"
 unset QT_QPA_PLATFORM
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inner "$app" "$wmclose" "$out"
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inner "$app" "$wmclose" "$out" "$4"
