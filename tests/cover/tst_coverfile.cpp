@@ -518,6 +518,12 @@ void TestCoverFile::refusesWhatIsNotThere()
                 .error.contains(QLatin1String("does not exist")));
     QVERIFY(readCoverFile(m_Dir.path()).error.contains(QLatin1String("folder")));
     QVERIFY(!looksLikeCoverFile(m_Dir.filePath(QStringLiteral("missing.quillbay"))));
+
+    // Refused by its size alone, before a byte of it is read (a sparse file).
+    QFile huge(m_Dir.filePath(QStringLiteral("huge.quillbay")));
+    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(MaxCoverFileBytes + 1));
+    huge.close();
+    QVERIFY(readCoverFile(huge.fileName()).error.contains(QLatin1String("more than a cover")));
 }
 
 QTEST_MAIN(TestCoverFile)
