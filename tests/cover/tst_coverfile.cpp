@@ -486,6 +486,9 @@ void TestCoverFile::refusesHostileFiles_data()
         << coverWithValue("texts/subtitle/font/pixelSize", 1e9) << "1000000000 pixels";
     QTest::newRow("font weight 5000")
         << coverWithValue("texts/title/font/weight", 5000) << "weight";
+    QTest::newRow("font family of 1000 characters")
+        << coverWithValue("texts/header/font/family", QString(1000, QLatin1Char('F')))
+        << "font name";
     QTest::newRow("font underline a string")
         << coverWithValue("texts/title/font/underline", "yes") << "true or false";
     QTest::newRow("letter spacing of 10^6")
