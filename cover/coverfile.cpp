@@ -54,10 +54,10 @@ QString checkLeadingEntry(const QByteArray &p_Head)
         qFromLittleEndian<quint16>(bytes + NameLengthAt) == sizeof(MimetypeEntry) - 1 &&
         qFromLittleEndian<quint16>(bytes + ExtraLengthAt) == 0 &&
         p_Head.mid(NameAt, ContentAt - NameAt) == MimetypeEntry;
-    if (!laidOutAsCover) {
-        return tr("It is a ZIP archive, but not a Quillbay cover: it does not start with the "
-                  "cover's file type.");
-    }
+    const QString otherArchive = tr("It is a ZIP archive, but not a Quillbay cover: it does "
+                                    "not start with the cover's file type.");
+    if (!laidOutAsCover)
+        return otherArchive;
     const quint32 storedLength = qFromLittleEndian<quint32>(bytes + 18);
     const QByteArray type = p_Head.mid(ContentAt, int(qMin<quint32>(storedLength, MaxTypeLength)));
     if (storedLength == quint32(mimeType.size()) && type == mimeType)
@@ -66,8 +66,7 @@ QString checkLeadingEntry(const QByteArray &p_Head)
     const QString typeName = QString::fromLatin1(type);
     if (Printable.match(typeName).hasMatch())
         return tr("It is a document of the type “%1”, not a Quillbay cover.").arg(typeName);
-    return tr("It is a ZIP archive, but not a Quillbay cover: it does not start with the "
-              "cover's file type.");
+    return otherArchive;
 }
 
 // A name that could reach outside a folder if anyone took it for a path.

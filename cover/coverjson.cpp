@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <climits>
 #include <cmath>
 #include <iterator>
 
@@ -324,7 +325,10 @@ public:
         if (!optionalEnum(object, "style", what, Styles, style))
             return false;
         font.setStyle(style);
-        return fontDetails(object, what, font) && (p_Font = font, true);
+        if (!fontDetails(object, what, font))
+            return false;
+        p_Font = font;
+        return true;
     }
 
 private:
@@ -417,6 +421,8 @@ QString checkPoint(QPointF p_Point, const QString &p_What)
 
 QString checkFont(const QFont &p_Font, const QString &p_What)
 {
+    if (p_Font.family().size() > MaxFontNameLength || p_Font.styleName().size() > MaxFontNameLength)
+        return tr("The font name of %1 is longer than any font's.").arg(p_What);
     const bool points = p_Font.pointSizeF() > 0;
     if (points ? p_Font.pointSizeF() > MaxCoverPointSize : p_Font.pixelSize() > MaxCoverPixelSize) {
         const QString size = points ? tr("%1 points").arg(p_Font.pointSizeF())

@@ -21,6 +21,7 @@ constexpr double MaxCoverCoordinate = 1e6;
 constexpr double MinPhotoScale = 1e-6;
 constexpr double MaxPhotoScale = 1e6;
 constexpr double MaxSpacing = 1000.0;
+constexpr int MaxFontNameLength = 256;
 
 // Why the state cannot be kept in a cover file, in words for the user, or
 // empty when every value lies within the bounds above.

@@ -486,6 +486,9 @@ void TestCoverFile::refusesHostileFiles_data()
         << coverWithValue("texts/subtitle/font/pixelSize", 1e9) << "1000000000 pixels";
     QTest::newRow("font weight 5000")
         << coverWithValue("texts/title/font/weight", 5000) << "weight";
+    QTest::newRow("font family of 1000 characters")
+        << coverWithValue("texts/header/font/family", QString(1000, QLatin1Char('F')))
+        << "font name";
     QTest::newRow("font underline a string")
         << coverWithValue("texts/title/font/underline", "yes") << "true or false";
     QTest::newRow("letter spacing of 10^6")
@@ -518,6 +521,12 @@ void TestCoverFile::refusesWhatIsNotThere()
                 .error.contains(QLatin1String("does not exist")));
     QVERIFY(readCoverFile(m_Dir.path()).error.contains(QLatin1String("folder")));
     QVERIFY(!looksLikeCoverFile(m_Dir.filePath(QStringLiteral("missing.quillbay"))));
+
+    // Refused by its size alone, before a byte of it is read (a sparse file).
+    QFile huge(m_Dir.filePath(QStringLiteral("huge.quillbay")));
+    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(MaxCoverFileBytes + 1));
+    huge.close();
+    QVERIFY(readCoverFile(huge.fileName()).error.contains(QLatin1String("more than a cover")));
 }
 
 QTEST_MAIN(TestCoverFile)
