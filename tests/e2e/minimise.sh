@@ -3,8 +3,8 @@
 # manager (openbox in a virtual X server). A title is typed, the window is
 # minimised and restored, and the window, fields and cover included, must
 # look exactly as before. Closing it then asks about the unsaved title;
-# cancelling keeps the window, and once the typing is undone it closes
-# without a question.
+# cancelling keeps the window, and once the typing is undone the quit key
+# closes it without a question.
 #
 #   minimise.sh QUILLBAY_BINARY WMCLOSE_BINARY OUTPUT_DIR TITLE_FIELD_Y
 #
@@ -82,8 +82,9 @@ inner() {
     note "cancelled; still open"
 
     xdotool windowactivate --sync "$wid" key ctrl+z
-    "$wmclose" "$wid"
-    wait "$pid" || fail "the program exited with status $? after the close request"
+    # The platform's quit key closes the window as its close button does.
+    xdotool key ctrl+q
+    wait "$pid" || fail "the program exited with status $? after the quit key"
     trap - EXIT
     note "PASS"
 }

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGraphicsTextItem>
@@ -74,6 +75,9 @@ private slots:
     void fieldMenuUndoesTheCover();
     void coverMenuFollowsHistory();
     void keepsAHundredSteps();
+    void arrowsNudgeByTheStep_data();
+    void arrowsNudgeByTheStep();
+    void printKeyOpensThePrintDialog();
 
 private:
     void perform(Step p_Step);
@@ -377,6 +381,52 @@ void TestHistory::keepsAHundredSteps()
         m_Scene->history()->undo();
     QCOMPARE(photo->pos(), start);
     QVERIFY(m_Scene->history()->canUndo());
+}
+
+void TestHistory::arrowsNudgeByTheStep_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QPointF>("by");
+    QTest::newRow("left") << int(Qt::Key_Left) << QPointF(-5, 0);
+    QTest::newRow("right") << int(Qt::Key_Right) << QPointF(5, 0);
+    QTest::newRow("up") << int(Qt::Key_Up) << QPointF(0, -5);
+    QTest::newRow("down") << int(Qt::Key_Down) << QPointF(0, 5);
+}
+
+// Only with the preview focused: in a field the arrows move the text cursor.
+void TestHistory::arrowsNudgeByTheStep()
+{
+    QFETCH(int, key);
+    QFETCH(QPointF, by);
+    m_Scene->openPhoto(path("portrait.jpg"));
+    GraphicsPhotoItem *photo = photoOf(m_Scene);
+    const QPointF start = photo->pos();
+
+    auto *title = m_Window->findChild<QLineEdit *>("title_edit");
+    title->setFocus();
+    QTest::keyClick(title, Qt::Key(key));
+    QCOMPARE(photo->pos(), start);
+
+    m_View->setFocus();
+    QTest::keyClick(m_View, Qt::Key(key));
+    QCOMPARE(photo->pos(), start + by);
+    QCOMPARE(m_Scene->history()->undoText(), QStringLiteral("Nudge Photo"));
+}
+
+// The quit key is tested end to end: the test platform's key scheme has none.
+void TestHistory::printKeyOpensThePrintDialog()
+{
+    m_Window->findChild<QLineEdit *>("title_edit")->setFocus();
+    bool printAsked = false;
+    {
+        const ModalAnswer answer = answerNextDialog<QDialog>([&](QDialog *p_Dialog) {
+            printAsked = p_Dialog->inherits("QPrintDialog");
+            p_Dialog->reject();
+        });
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::Print);
+        QVERIFY(answer.answered());
+    }
+    QVERIFY(printAsked);
 }
 
 QTEST_MAIN(TestHistory)
