@@ -43,6 +43,19 @@ constexpr double PdfMargin = 10.0;
 constexpr int PrintTimeoutMs = 45000;
 const QByteArray KeepMe("an earlier file that a failed save must not touch\n");
 
+// The file dialog's question before it replaces an existing file, answered Yes.
+ModalAnswer answerReplaceWithYes()
+{
+    return ModalAnswer(
+        [](QWidget *p_Widget) {
+            auto *box = qobject_cast<QMessageBox *>(p_Widget);
+            return box && box->text().contains("already exists");
+        },
+        [](QWidget *p_Widget) {
+            qobject_cast<QMessageBox *>(p_Widget)->button(QMessageBox::Yes)->click();
+        });
+}
+
 struct PdfInfo
 {
     int pages = 0;
@@ -531,14 +544,7 @@ void TestOutput::saveReplacesExistingFile()
     QVERIFY(newWindow());
     scene()->openPhoto(m_PhotoFileName);
 
-    ModalAnswer replace(
-        [](QWidget *p_Widget) {
-            auto *box = qobject_cast<QMessageBox *>(p_Widget);
-            return box && box->text().contains("already exists");
-        },
-        [](QWidget *p_Widget) {
-            qobject_cast<QMessageBox *>(p_Widget)->button(QMessageBox::Yes)->click();
-        });
+    ModalAnswer replace = answerReplaceWithYes();
     QString warning;
     ModalAnswer warningAnswer(notSavedWarningOf(&warning));
     clickAndChoose(qPrintable(button), fileName);
@@ -607,14 +613,7 @@ void TestOutput::nameTakesChosenFilterSuffix()
     QVERIFY(newWindow());
     std::optional<ModalAnswer> replace;
     if (exists)
-        replace.emplace(
-            [](QWidget *p_Widget) {
-                auto *box = qobject_cast<QMessageBox *>(p_Widget);
-                return box && box->text().contains("already exists");
-            },
-            [](QWidget *p_Widget) {
-                qobject_cast<QMessageBox *>(p_Widget)->button(QMessageBox::Yes)->click();
-            });
+        replace.emplace(answerReplaceWithYes());
     QString warning;
     ModalAnswer box([](QWidget *p_Widget) { return isMessageBox(p_Widget, "Cover not saved"); },
                     [&warning](QWidget *p_Widget) {
