@@ -11,7 +11,8 @@ class QPosterView;
 class TextFieldHistory;
 
 // The one window: the editing form on the left, the live cover on the right.
-// It keeps no cover state of its own; everything lives in the cover scene.
+// The cover itself lives in the cover scene; the window keeps only which
+// file it belongs to.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
