@@ -41,9 +41,9 @@ public:
     // The whole cover; the body text as the scene holds it, which the window
     // replaces with the editor's plain text.
     CoverState state() const;
-    // Colours, fonts, block positions and photo of p_State; the texts reach
-    // the scene through the window's fields. When the photo cannot be shown,
-    // returns the reason and changes nothing.
+    // Everything of p_State but the body text, which reaches the scene
+    // through the window's editor. When the photo cannot be shown, returns
+    // the reason and changes nothing.
     QString restore(const CoverState &p_State);
 
     CoverPhotoState photoState() const;

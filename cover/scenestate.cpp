@@ -37,6 +37,10 @@ QString QPosterScene::restore(const CoverState &p_State)
     setSubTitleItemFont(p_State.subTitle.font);
     setHeaderItemFont(p_State.header.font);
     setTextItemFont(p_State.text.font);
+    // The body text comes through the window's editor, as typed text does.
+    setTitle(p_State.title.text);
+    setSubTitle(p_State.subTitle.text);
+    setHeader(p_State.header.text);
     m_TitleGroup->setPos(p_State.titleBlockPos);
     m_HeaderGroup->setPos(p_State.headerBlockPos);
     return QString();

@@ -72,6 +72,9 @@ bool MainWindow::loadCover(const QString &p_FileName)
     }
     const CoverState &state = file.state;
     m_Texts->setTexts(state.title.text, state.subTitle.text, state.header.text, state.text.text);
+    // An editor that already held this text sent nothing: before the first
+    // show it is empty while the cover still holds its own placeholder.
+    textChanged();
     // An opened cover is where its history starts, and nothing is due to replace it.
     m_View->scene()->history()->clear();
     m_SamplesDue = false;

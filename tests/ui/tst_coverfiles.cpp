@@ -79,6 +79,7 @@ private slots:
     void refusedCoverLeavesTheCoverAlone();
     void droppedCoverOpens();
     void imageFromTheCommandLineJoinsTheSamples();
+    void emptyTextsFromTheCommandLineStayEmpty();
 
 private:
     QString path(const QString &p_Name) const { return m_Dir.filePath(p_Name); }
@@ -358,6 +359,24 @@ void TestCoverFiles::imageFromTheCommandLineJoinsTheSamples()
     QVERIFY(showAndWait(window));
     QCOMPARE(formTexts(&window).first(), QStringLiteral("Sample Title"));
     QCOMPARE(photoOf(sceneOf(window))->pixmap().size(), QSize(4, 8));
+}
+
+// Opened before the first show, when the fields are still empty and the
+// cover still shows its own placeholders.
+void TestCoverFiles::emptyTextsFromTheCommandLineStayEmpty()
+{
+    CoverState state;
+    state.title.font = QFont("DejaVu Sans", 90);
+    state.subTitle.font = state.header.font = state.text.font = state.title.font;
+    QVERIFY(writeCoverFile(path("empty texts.quillbay"), state).isEmpty());
+
+    MainWindow window;
+    window.openFile(path("empty texts.quillbay"));
+    QVERIFY(showAndWait(window));
+    QCOMPARE(formTexts(&window), QStringList({"", "", "", ""}));
+    // The body arrives as the empty editor's rich text, one empty paragraph.
+    for (QGraphicsTextItem *text : textsOf(sceneOf(window)))
+        QCOMPARE(text->toPlainText().trimmed(), QString());
 }
 
 QTEST_MAIN(TestCoverFiles)
