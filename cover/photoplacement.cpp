@@ -17,8 +17,9 @@ constexpr double SnapTolerance = 10.0;
 // grab it again with the mouse, a tenth of the page in either direction.
 constexpr double ReachFraction = 0.1;
 
-// How far to move p_Extent (one dimension of an item) so that at least p_Band
-// of it overlaps p_Page, the shortest way; zero when it already does.
+// Along one axis: how far to move an item spanning p_Start to p_End, the
+// shortest way, so that at least p_Band of it lies on the page; zero when
+// it already does.
 double shiftIntoReach(double p_Start, double p_End, double p_PageStart, double p_PageEnd,
                       double p_Band)
 {
