@@ -1,9 +1,9 @@
 #include "preflightchecks.h"
 
 #include "graphicsphotoitem.h"
+#include "qposterscene.h"
 
 #include <QCoreApplication>
-#include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -21,17 +21,13 @@ QString tr(const char *p_Text)
 
 // How many photo pixels land on an inch of paper, whatever the photo's scale
 // and rotation; zero when there is no photo.
-double photoPpi(const QGraphicsScene *p_Scene)
+double photoPpi(const GraphicsPhotoItem *p_Photo)
 {
-    for (QGraphicsItem *item : p_Scene->items()) {
-        auto *photo = dynamic_cast<GraphicsPhotoItem *>(item);
-        if (!photo || photo->pixmap().isNull())
-            continue;
-        const double unitsPerPixel =
-            qSqrt(qAbs(photo->sceneTransform().determinant())) / photo->pixmap().devicePixelRatio();
-        return unitsPerPixel > 0.0 ? UnitsPerInch / unitsPerPixel : 0.0;
-    }
-    return 0.0;
+    if (p_Photo->pixmap().isNull())
+        return 0.0;
+    const double unitsPerPixel =
+        qSqrt(qAbs(p_Photo->sceneTransform().determinant())) / p_Photo->pixmap().devicePixelRatio();
+    return unitsPerPixel > 0.0 ? UnitsPerInch / unitsPerPixel : 0.0;
 }
 
 // The laid-out lines of a text in scene coordinates, without the empty margin
@@ -50,22 +46,12 @@ QRectF wordsOf(const QGraphicsTextItem *p_Text)
     return lines.isNull() ? lines : p_Text->mapRectToScene(lines);
 }
 
-// The scene adds its texts in the order title, subtitle, header, body text, and
-// keeps them stacked in that order.
-QList<const QGraphicsTextItem *> textsOf(const QGraphicsScene *p_Scene)
-{
-    QList<const QGraphicsTextItem *> texts;
-    for (QGraphicsItem *item : p_Scene->items(Qt::AscendingOrder))
-        if (auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item))
-            texts.append(text);
-    return texts;
-}
 } // namespace
 
-QList<PreflightNote> preflightNotes(const QGraphicsScene *p_Scene)
+QList<PreflightNote> preflightNotes(const QPosterScene *p_Scene)
 {
     QList<PreflightNote> notes;
-    const double ppi = photoPpi(p_Scene);
+    const double ppi = photoPpi(p_Scene->photoItem());
     if (ppi > 0.0 && ppi < SoftPhotoPpi)
         notes.append({tr("Photo prints at %1 ppi and may look soft").arg(qRound(ppi)),
                       tr("The cover is printed at 300 pixels per inch. At its size on the page "
@@ -82,7 +68,7 @@ QList<PreflightNote> preflightNotes(const QGraphicsScene *p_Scene)
            "and export cuts the cover at the page edge. Drag the text's block back onto the "
            "page, or shorten the text or choose a smaller font.");
     const QRectF page = p_Scene->sceneRect();
-    const QList<const QGraphicsTextItem *> texts = textsOf(p_Scene);
+    const QList<const QGraphicsTextItem *> texts = p_Scene->textItems();
     for (int i = 0; i < texts.size() && i < cut.size(); ++i) {
         const QRectF words = wordsOf(texts.at(i));
         if (!words.isNull() && !page.contains(words))

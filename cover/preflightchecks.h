@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-class QGraphicsScene;
+class QPosterScene;
 
 // Something about the cover that will look wrong on paper: a short note and a
 // tooltip that says why and what helps.
@@ -23,4 +23,4 @@ constexpr double SoftPhotoPpi = 150.0;
 
 // The notes that the cover scene calls for as it is now, the photo's first,
 // then the texts' in the order title, subtitle, header, body text.
-QList<PreflightNote> preflightNotes(const QGraphicsScene *p_Scene);
+QList<PreflightNote> preflightNotes(const QPosterScene *p_Scene);

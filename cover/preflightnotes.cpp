@@ -1,7 +1,9 @@
 #include "preflightnotes.h"
 
+#include "qposterscene.h"
+#include "qposterview.h"
+
 #include <QEvent>
-#include <QGraphicsView>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -14,7 +16,7 @@ const char NotesStyle[] = "PreflightNotes { background-color: rgba(255, 243, 205
                           " QLabel { color: #5f370e; font-size: 12px; }";
 } // namespace
 
-PreflightNotes::PreflightNotes(QGraphicsView *p_View)
+PreflightNotes::PreflightNotes(QPosterView *p_View)
     : QWidget(p_View->viewport()), m_View(p_View), m_Layout(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("preflight_notes"));

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-class QGraphicsView;
+class QPosterView;
 class QVBoxLayout;
 
 // The preflight notes of the view's cover, in a small box over the bottom-right
@@ -18,7 +18,7 @@ class PreflightNotes : public QWidget
     Q_OBJECT
 
 public:
-    explicit PreflightNotes(QGraphicsView *p_View);
+    explicit PreflightNotes(QPosterView *p_View);
 
 protected:
     bool eventFilter(QObject *p_Watched, QEvent *p_Event) override;
@@ -29,7 +29,7 @@ private slots:
 private:
     void placeInCorner();
 
-    QGraphicsView *m_View;
+    QPosterView *m_View;
     QVBoxLayout *m_Layout;
     QList<PreflightNote> m_Notes;
 };

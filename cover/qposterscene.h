@@ -47,6 +47,13 @@ public:
     QString restore(const CoverState &p_State);
 
     CoverPhotoState photoState() const;
+    // The items as drawn, for checks of how the cover will print.
+    const GraphicsPhotoItem *photoItem() const { return m_Photo; }
+    // Title, subtitle, header and body text, in that order.
+    QList<const QGraphicsTextItem *> textItems() const
+    {
+        return {m_Title, m_SubTitle, m_Header, m_Text};
+    }
     // Shows p_State's photo where it was placed. When its bytes cannot be
     // shown, returns the reason and changes nothing.
     QString showPhoto(const CoverPhotoState &p_State);
