@@ -1,6 +1,7 @@
 #include "coverfile.h"
 
 #include "coverjson.h"
+#include "filebytes.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -417,18 +418,22 @@ CoverFile parseCoverFile(const QByteArray &p_Data)
 
 CoverFile readCoverFile(const QString &p_FileName)
 {
-    const QFileInfo info(p_FileName);
-    if (info.isDir())
-        return {{}, tr("It is a folder, not a cover file.")};
-    if (!info.exists())
+    const FileBytes file = readFileBytes(p_FileName, MaxCoverFileBytes);
+    switch (file.fault) {
+    case FileBytes::None:
+        return parseCoverFile(file.bytes);
+    case FileBytes::Missing:
         return {{}, tr("The file does not exist.")};
-    if (info.size() > MaxCoverFileBytes)
-        return {{}, tooLarge(info.size())};
-    QFile file(p_FileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, tr("It cannot be read: %1.").arg(file.errorString())};
-    // The parser checks the size again, should the file have grown since.
-    return parseCoverFile(file.readAll());
+    case FileBytes::Folder:
+        return {{}, tr("It is a folder, not a cover file.")};
+    case FileBytes::NotRegular:
+        return {{}, tr("It is not a regular file but a device, a pipe or a socket.")};
+    case FileBytes::TooLarge:
+        return {{}, tooLarge(QFileInfo(p_FileName).size())};
+    case FileBytes::Unreadable:
+        break;
+    }
+    return {{}, tr("It cannot be read.")};
 }
 
 bool looksLikeCoverFile(const QString &p_FileName)

@@ -1,13 +1,12 @@
 #include "photoloader.h"
 
+#include "filebytes.h"
 #include "hugepageimage.h"
 #include "incompletephoto.h"
 #include "photoorientation.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 
 namespace {
@@ -19,26 +18,25 @@ QString tr(const char *p_Text)
 
 LoadedPhoto loadPhoto(const QString &p_FileName, qint64 p_MaxPixels)
 {
-    const QFileInfo info(p_FileName);
-    if (info.isDir())
-        return {{}, {}, tr("It is a folder, not an image file.")};
-    if (!info.exists())
+    FileBytes file = readFileBytes(p_FileName, MaxPhotoFileBytes);
+    switch (file.fault) {
+    case FileBytes::None:
+        return decodePhoto(file.bytes, p_MaxPixels);
+    case FileBytes::Missing:
         return {{}, {}, tr("The file does not exist.")};
-    if (info.size() == 0)
-        return {{}, {}, tr("The file is empty.")};
-    if (info.size() > MaxPhotoFileBytes)
+    case FileBytes::Folder:
+        return {{}, {}, tr("It is a folder, not an image file.")};
+    case FileBytes::NotRegular:
+        return {{}, {}, tr("It is not a regular file but a device, a pipe or a socket.")};
+    case FileBytes::TooLarge:
         return {{},
                 {},
                 tr("The file is larger than %1 GB, more than any photo Quillbay opens.")
                     .arg(MaxPhotoFileBytes >> 30)};
-
-    QFile file(p_FileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, {}, tr("The file cannot be read.")};
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() != info.size())
-        return {{}, {}, tr("The file cannot be read.")};
-    return decodePhoto(bytes, p_MaxPixels);
+    case FileBytes::Unreadable:
+        break;
+    }
+    return {{}, {}, tr("The file cannot be read.")};
 }
 
 LoadedPhoto decodePhoto(const QByteArray &p_Bytes, qint64 p_MaxPixels)
