@@ -9,6 +9,7 @@ run_packages=(
     qt5-image-formats-plugins   # TIFF, WebP and friends for photos
     fonts-crosextra-carlito     # metric twin of the cover font Calibri
     libzip-dev pkg-config       # cover files are ZIP containers
+    zlib1g-dev                  # PNG export's compression
 )
 test_packages=(
     "${run_packages[@]}"
@@ -20,6 +21,7 @@ test_packages=(
     mingw-w64 wine64               # the Windows version reader, cross-built and run
     fonts-noto-color-emoji         # colour emoji in the cover texts and outputs
     fonts-wqy-microhei fonts-dejavu-core  # Chinese and Arabic among them
+    libpng-dev pngcheck            # exported PNGs read back and checked
 )
 sanitize_packages=(
     "${test_packages[@]}"

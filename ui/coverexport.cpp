@@ -3,6 +3,7 @@
 #include "colourglyphs.h"
 #include "coverpaper.h"
 #include "hugepageimage.h"
+#include "parallelpng.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -16,17 +17,13 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QScreen>
+#include <QThread>
 
 namespace {
 QString tr(const char *p_Text)
 {
     return QCoreApplication::translate("CoverExport", p_Text);
 }
-
-// PNG is lossless, so only speed and size depend on the effort. For covers
-// with a photo, zlib level 4 (what this quality maps to) writes a smaller
-// file than the default level 6 in under a third of the time.
-constexpr int PngQuality = 59;
 
 // One pixel per unit of the page, which is 300 units an inch; recorded in the
 // file, so that a layout program places the image at the page's size.
@@ -107,14 +104,16 @@ QString exportCoverImage(QGraphicsScene *p_Scene, const QString &p_FileName)
     // Encoded in memory and then written: Qt's PNG writer loses its row
     // buffer when the device fails under it, as a full disk does.
     QByteArray encoded;
-    QBuffer buffer(&encoded);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    if (format == "png")
-        writer.setQuality(PngQuality);
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        return writer.errorString();
+    if (format == "png") {
+        encoded = encodeParallelPng(image, QThread::idealThreadCount());
+    } else {
+        QBuffer buffer(&encoded);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, format);
+        if (!writer.write(image)) {
+            file.cancelWriting();
+            return writer.errorString();
+        }
     }
     if (file.write(encoded) != encoded.size()) {
         error = file.errorString();
