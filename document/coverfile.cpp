@@ -2,6 +2,7 @@
 
 #include "coverjson.h"
 #include "filebytes.h"
+#include "storedentry.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -111,8 +112,9 @@ QString damaged(const QString &p_Detail)
 
 // Unpacks one entry, refusing it before unpacking when it declares more than
 // p_Limit bytes, and refusing it when its data does not end where declared.
+// A stored entry is taken where it lies in p_InPlace's bytes when given.
 QString readEntry(zip_t *p_Archive, zip_uint64_t p_Index, qint64 p_Limit, const QString &p_What,
-                  QByteArray &p_Bytes)
+                  QByteArray &p_Bytes, InPlaceZipSource *p_InPlace = nullptr)
 {
     zip_stat_t stat;
     zip_stat_init(&stat);
@@ -127,6 +129,8 @@ QString readEntry(zip_t *p_Archive, zip_uint64_t p_Index, qint64 p_Limit, const 
                  megabytes(p_Limit));
     }
 
+    if (p_InPlace && (stat.valid & ZIP_STAT_COMP_METHOD) && stat.comp_method == ZIP_CM_STORE)
+        return p_InPlace->readStored(p_Archive, p_Index, stat, p_What, p_Bytes);
     const ZipFile file(zip_fopen_index(p_Archive, p_Index, 0));
     if (!file)
         return damaged(QString::fromLocal8Bit(zip_strerror(p_Archive)));
@@ -349,8 +353,8 @@ CoverFile parseCoverFile(const QByteArray &p_Data)
 
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t *source =
-        zip_source_buffer_create(p_Data.constData(), zip_uint64_t(p_Data.size()), 0, &error);
+    InPlaceZipSource inPlace(p_Data);
+    zip_source_t *source = inPlace.create(&error);
     ZipArchive archive(source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error)
                               : nullptr);
     if (!archive) {
@@ -410,7 +414,7 @@ CoverFile parseCoverFile(const QByteArray &p_Data)
         return {{}, tr("Its photo “%1” is missing from the file.").arg(description.photoEntry)};
     }
     entryError = readEntry(archive.get(), zip_uint64_t(photoIndex), MaxPhotoEntryBytes, tr("photo"),
-                           cover.state.photo.bytes);
+                           cover.state.photo.bytes, &inPlace);
     if (!entryError.isEmpty())
         return {{}, entryError};
     return cover;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <zip.h>
+
+// A cover file's bytes in memory as libzip's source, read in place. It notes
+// where libzip last read, which is how a stored entry's data is found where
+// it lies: libzip itself finds and checks the local header that places it,
+// and keeps that position to itself.
+class InPlaceZipSource
+{
+public:
+    explicit InPlaceZipSource(const QByteArray &p_Data);
+    ~InPlaceZipSource();
+    InPlaceZipSource(const InPlaceZipSource &) = delete;
+    InPlaceZipSource &operator=(const InPlaceZipSource &) = delete;
+
+    // A new libzip source over the bytes; this object must outlive it.
+    zip_source_t *create(zip_error_t *p_Error);
+
+    // A stored (uncompressed) entry's p_Stat.size bytes, shared with the
+    // file's bytes where the toolkit can share a part of an array, after one
+    // check of their CRC against the central directory's. p_What names the
+    // entry in the reason for a refusal, which is returned; empty on success.
+    QString readStored(zip_t *p_Archive, zip_uint64_t p_Index, const zip_stat_t &p_Stat,
+                       const QString &p_What, QByteArray &p_Bytes);
+
+private:
+    static zip_int64_t command(void *p_Source, void *p_Data, zip_uint64_t p_Length,
+                               zip_source_cmd_t p_Command);
+    zip_int64_t run(void *p_Data, zip_uint64_t p_Length, zip_source_cmd_t p_Command);
+
+    const QByteArray m_Data;
+    zip_uint64_t m_Position = 0;
+    zip_uint64_t m_LastReadAt = 0;
+    zip_error_t m_Error;
+};
