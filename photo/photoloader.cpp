@@ -3,6 +3,7 @@
 #include "filebytes.h"
 #include "hugepageimage.h"
 #include "incompletephoto.h"
+#include "pagesahead.h"
 #include "photoorientation.h"
 
 #include <QBuffer>
@@ -77,7 +78,12 @@ LoadedPhoto decodePhoto(const QByteArray &p_Bytes, qint64 p_MaxPixels)
     const int format = reader.imageFormat();
     const bool known = format > QImage::Format_Invalid && format < QImage::NImageFormats;
     QImage image = hugePageImage(size, known ? QImage::Format(format) : QImage::Format_Invalid);
-    if (!reader.read(&image))
+    bool read = false;
+    {
+        const PagesFaultedAhead ahead(image);
+        read = reader.read(&image);
+    }
+    if (!read)
         return {
             {}, {}, tr("The image data is damaged or incomplete (%1).").arg(reader.errorString())};
     return {orientedPhoto(std::move(image), reader.transformation()), p_Bytes, {}};
