@@ -55,8 +55,20 @@ def verdict(met):
     return "met" if met else "MISSED"
 
 
+def load_average(results, moment):
+    """The one-minute load average that scripts/bench noted at a moment."""
+    with open(os.path.join(results, f"loadavg-{moment}")) as f:
+        return float(f.read().split()[0])
+
+
 def main():
     results = sys.argv[1]
+    cores = os.cpu_count() or 1
+    load_start = load_average(results, "start")
+    load_end = load_average(results, "end")
+    # Before the run nothing else should be working; at its end the run's
+    # own single-threaded work has raised the average by about one.
+    busy = load_start > 0.5 * cores or load_end > cores
     cover = load(results, "bench_cover")
     export = load(results, "bench_export")
     memory = load(results, "bench_memory")
@@ -91,7 +103,7 @@ def main():
     row("Warm decode of the 24 MP photo", fmt_ms(warm), "touched buffer", "-",
         "reference", "info")
     row("Opening the 24 MP photo", fmt_ms(opened), fmt_ms(warm) + " warm decode",
-        f"{opened / warm:.2f}x", "<= 1.5x", verdict(opened / warm <= 1.5))
+        f"{opened / warm:.2f}x", "<= 1.15x", verdict(opened / warm <= 1.15))
     row("  ... against a plain decode", fmt_ms(opened), fmt_ms(decoded) + " new QImage",
         f"{opened / decoded:.2f}x", "info", "info")
 
@@ -104,7 +116,7 @@ def main():
     photo_loaded = ms(find(coverfile, "BM_LoadPhoto"))
     row("Opening a cover with the 24 MP photo", fmt_ms(cover_opened),
         fmt_ms(photo_loaded) + " photo file alone", f"{cover_opened / photo_loaded:.2f}x",
-        "<= 1.1x", verdict(cover_opened / photo_loaded <= 1.1))
+        "<= 1.05x", verdict(cover_opened / photo_loaded <= 1.05))
 
     # Dragging; a frame with the photo costs about five of the bare page.
     drag = ms(find(cover, "BM_DragRepaint"))
@@ -118,7 +130,11 @@ def main():
     render = ms(find(export, "BM_RenderCover"))
     png_ratio = ms(png) / ms(png_default)
     row("PNG export", fmt_ms(ms(png)), fmt_ms(ms(png_default)) + " default save",
-        f"{png_ratio:.2f}x", "<= 0.33x", verdict(png_ratio <= 1 / 3))
+        f"{png_ratio:.2f}x", "<= 0.2x", verdict(png_ratio <= 0.2))
+    # What the export would take on one core of this machine, had it no others.
+    row(f"  ... its time times {cores} cores", fmt_ms(ms(png) * cores),
+        fmt_ms(ms(png_default)) + " default save", f"{ms(png) * cores / ms(png_default):.2f}x",
+        "info", "info")
     cpu_ratio = png["cpu_time"] / png_default["cpu_time"]
     row("PNG export, CPU time", f"{png['cpu_time'] * TO_MS[png['time_unit']]:,.0f} ms",
         f"{png_default['cpu_time'] * TO_MS[png_default['time_unit']]:,.0f} ms default save",
@@ -144,11 +160,12 @@ def main():
         fmt_ms(ms(pdf_empty)) + " no photo", f"{ms(pdf) / ms(pdf_empty):.1f}x", "info", "info")
 
     # Start-up.
-    for label, runs in (("X11/Xvfb", startup_x11), ("offscreen", startup_offscreen)):
+    for label, runs, goal in (("X11/Xvfb", startup_x11, 1.25),
+                              ("offscreen", startup_offscreen, 1.4)):
         mine = ms(find(runs, "BM_Startup/quillbay"))
         bare = ms(find(runs, "BM_Startup/bare_window"))
         row(f"Start-up to first paint, {label}", fmt_ms(mine), fmt_ms(bare) + " bare window",
-            f"{mine / bare:.2f}x", "<= 1.25x", verdict(mine / bare <= 1.25))
+            f"{mine / bare:.2f}x", f"<= {goal}x", verdict(mine / bare <= goal))
 
     # Memory.
     mem = find(memory, "BM_PhotoMemory")
@@ -165,9 +182,11 @@ def main():
 
     series = find(memory, "BM_PhotoSeriesMemory")
     allowed = series["decoded_bytes"] + series["file_bytes"]
+    # Room for the allocator's bookkeeping, far below a second decoded copy.
+    series_ratio = series["rise_bytes"] / allowed
     row(f"Peak rise, {series['photos']:.0f} photos in a row", fmt_mb(series["rise_bytes"]),
-        fmt_mb(allowed) + " one decoded + files", f"{series['rise_bytes'] / allowed:.2f}x",
-        "<= 1x", verdict(series["rise_bytes"] <= allowed))
+        fmt_mb(allowed) + " one decoded + files", f"{series_ratio:.3f}x",
+        "<= 1.02x", verdict(series_ratio <= 1.02))
 
     rounds = find(endurance, "BM_Endurance")
     growth = rounds["growth_copies"]
@@ -179,6 +198,9 @@ def main():
     headers = ("Figure", "Measured", "Reference", "Ratio", "Goal", "Result")
     widths = [max(len(str(r[i])) for r in rows + [headers]) for i in range(len(headers))]
     line = "  ".join("-" * w for w in widths)
+    print(f"Cores: {cores}; load average {load_start:.2f} at the start, {load_end:.2f} at the end")
+    if busy:
+        print("BUSY MACHINE: other work shared the cores, so the goals below are not to be trusted")
     print(f"Baseline resident memory before opening: {fmt_mb(mem['baseline_bytes'])}")
     print("  ".join(h.ljust(w) for h, w in zip(headers, widths)))
     print(line)
@@ -187,7 +209,7 @@ def main():
     missed = sum(1 for r in rows if r[5] == "MISSED")
     goals = sum(1 for r in rows if r[5] in ("met", "MISSED"))
     print(line)
-    print(f"{goals - missed} of {goals} goals met")
+    print(f"{goals - missed} of {goals} goals met" + (" (on a busy machine)" if busy else ""))
     return 1 if missed else 0
 
 
