@@ -37,6 +37,7 @@ package_packages=(
     desktop-file-utils appstream   # validators of the desktop entry and metainfo
     shared-mime-info xdg-utils     # the cover file type, as file managers see it
     libfile-mimeinfo-perl          # lets xdg-mime ask shared-mime-info, not libmagic
+    lintian devscripts             # the package checked as Debian checks its own (hardening-check)
 )
 bench_packages=(
     "${run_packages[@]}"
