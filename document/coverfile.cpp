@@ -6,7 +6,6 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLocale>
@@ -38,6 +37,43 @@ constexpr int ContentAt = NameAt + int(sizeof(MimetypeEntry)) - 1;
 // Enough to name any other document type that follows the same convention.
 constexpr int MaxTypeLength = 128;
 constexpr int HeadBytes = ContentAt + MaxTypeLength;
+
+// The first bytes of every cover file, where they do not depend on when it
+// was written: the pieces of the header of its stored "mimetype" entry
+// that are fixed, the entry's name and the type it holds.
+struct FixedBytes
+{
+    int at;
+    QByteArray bytes;
+};
+
+QList<FixedBytes> coverStart()
+{
+    const QByteArray mimeType = CoverMimeType.toLatin1();
+    QByteArray length(4, '\0');
+    qToLittleEndian(quint32(mimeType.size()), length.data());
+    return {{0, QByteArrayLiteral("PK\x03\x04")},
+            {8, QByteArray(2, '\0')},
+            {18, length},
+            {22, length},
+            {NameLengthAt, QByteArray("\x08\x00", 2)},
+            {ExtraLengthAt, QByteArray(2, '\0')},
+            {NameAt, MimetypeEntry},
+            {ContentAt, mimeType}};
+}
+
+// Whether the file ends before the type inside its first entry does, every
+// byte of it as a cover starts: a cover cut short, not another kind of file.
+bool isCutCoverStart(const QByteArray &p_Data)
+{
+    if (p_Data.size() < 4 || p_Data.size() >= ContentAt + CoverMimeType.size())
+        return false;
+    for (const FixedBytes &fixed : coverStart()) {
+        if (p_Data.mid(fixed.at, fixed.bytes.size()) != fixed.bytes.left(p_Data.size() - fixed.at))
+            return false;
+    }
+    return true;
+}
 
 QString megabytes(qint64 p_Bytes)
 {
@@ -99,6 +135,27 @@ QString zipErrorText(zip_error_t *p_Error)
     return QString::fromLocal8Bit(zip_error_strerror(p_Error));
 }
 
+// A cover's writer stores or deflates; libzip would unpack more, which only
+// widens what a hostile file reaches.
+bool isCoverCompression(zip_uint16_t p_Method)
+{
+    return p_Method == ZIP_CM_STORE || p_Method == ZIP_CM_DEFLATE;
+}
+
+QString compressionName(zip_uint16_t p_Method)
+{
+    switch (p_Method) {
+    case ZIP_CM_BZIP2:
+        return QStringLiteral("bzip2");
+    case ZIP_CM_LZMA:
+        return QStringLiteral("LZMA");
+    case ZIP_CM_XZ:
+        return QStringLiteral("XZ");
+    default:
+        return tr("compression method %1").arg(p_Method);
+    }
+}
+
 QString tooLarge(qint64 p_Bytes)
 {
     return tr("It is %1 MB, more than a cover file can be (at most %2 MB).")
@@ -108,6 +165,65 @@ QString tooLarge(qint64 p_Bytes)
 QString damaged(const QString &p_Detail)
 {
     return tr("The file is damaged or incomplete (%1).").arg(p_Detail);
+}
+
+// The container in memory, read only, or the reason in words why libzip
+// could not open it. Read through p_InPlace when given, so that a stored entry
+// can be taken where it lies.
+ZipArchive openArchive(const QByteArray &p_Data, int p_Flags, QString &p_Error,
+                       InPlaceZipSource *p_InPlace = nullptr);
+
+// libzip's consistency check says only "not a zip archive" when an entry
+// reaches past the table of contents; opened without that check, the
+// entries show which one it is.
+QString inconsistencyOf(const QByteArray &p_Data)
+{
+    QString ignored;
+    const ZipArchive archive = openArchive(p_Data, 0, ignored);
+    if (!archive)
+        return tr("The file is incomplete: its table of contents is missing.");
+    const zip_int64_t entries =
+        qMin<zip_int64_t>(zip_get_num_entries(archive.get(), 0), MaxCoverEntries);
+    for (zip_int64_t index = 0; index < entries; ++index) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive.get(), zip_uint64_t(index), 0, &stat) == 0 &&
+            (stat.valid & ZIP_STAT_COMP_SIZE) && stat.comp_size > zip_uint64_t(p_Data.size())) {
+            return tr("Its entry “%1” declares %2 MB of packed data, more than the whole file "
+                      "of %3 MB: the file is damaged.")
+                .arg(QString::fromUtf8(stat.name),
+                     megabytes(qint64(qMin<zip_uint64_t>(stat.comp_size, 1ULL << 60))),
+                     megabytes(p_Data.size()));
+        }
+    }
+    return damaged(tr("its entries overlap its table of contents"));
+}
+
+ZipArchive openArchive(const QByteArray &p_Data, int p_Flags, QString &p_Error,
+                       InPlaceZipSource *p_InPlace)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *source =
+        p_InPlace
+            ? p_InPlace->create(&error)
+            : zip_source_buffer_create(p_Data.constData(), zip_uint64_t(p_Data.size()), 0, &error);
+    ZipArchive archive(source ? zip_open_from_source(source, ZIP_RDONLY | p_Flags, &error)
+                              : nullptr);
+    if (!archive) {
+        const int code = zip_error_code_zip(&error);
+        if (code == ZIP_ER_NOZIP && (p_Flags & ZIP_CHECKCONS))
+            p_Error = inconsistencyOf(p_Data);
+        else if (code == ZIP_ER_NOZIP)
+            p_Error = tr("The file is incomplete: its table of contents is missing.");
+        else if (code == ZIP_ER_EXISTS)
+            p_Error = tr("It holds two entries of the same name, which a cover never does.");
+        else
+            p_Error = damaged(zipErrorText(&error));
+        zip_source_free(source);
+    }
+    zip_error_fini(&error);
+    return archive;
 }
 
 // Unpacks one entry, refusing it before unpacking when it declares more than
@@ -347,26 +463,21 @@ CoverFile parseCoverFile(const QByteArray &p_Data)
         return {{}, tr("The file is empty.")};
     if (p_Data.size() > MaxCoverFileBytes)
         return {{}, tooLarge(p_Data.size())};
+    if (isCutCoverStart(p_Data)) {
+        return {{},
+                tr("It is the start of a Quillbay cover file, cut off after %1 bytes: "
+                   "the file is incomplete.")
+                    .arg(p_Data.size())};
+    }
     const QString leading = checkLeadingEntry(p_Data.left(HeadBytes));
     if (!leading.isEmpty())
         return {{}, leading};
 
-    zip_error_t error;
-    zip_error_init(&error);
+    QString openError;
     InPlaceZipSource inPlace(p_Data);
-    zip_source_t *source = inPlace.create(&error);
-    ZipArchive archive(source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error)
-                              : nullptr);
-    if (!archive) {
-        const int code = zip_error_code_zip(&error);
-        const QString reason = zipErrorText(&error);
-        zip_source_free(source);
-        zip_error_fini(&error);
-        if (code == ZIP_ER_NOZIP)
-            return {{}, tr("The file is incomplete: its table of contents is missing.")};
-        return {{}, damaged(reason)};
-    }
-    zip_error_fini(&error);
+    const ZipArchive archive = openArchive(p_Data, ZIP_CHECKCONS, openError, &inPlace);
+    if (!archive)
+        return {{}, openError};
 
     const zip_int64_t entries = zip_get_num_entries(archive.get(), 0);
     if (entries > MaxCoverEntries) {
@@ -381,6 +492,15 @@ CoverFile parseCoverFile(const QByteArray &p_Data)
                     tr("It holds an entry named “%1”, a name that points outside its folder; "
                        "a cover never has one.")
                         .arg(QString::fromUtf8(name))};
+        }
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive.get(), zip_uint64_t(index), 0, &stat) == 0 &&
+            (stat.valid & ZIP_STAT_COMP_METHOD) && !isCoverCompression(stat.comp_method)) {
+            return {{},
+                    tr("Its entry “%1” is packed with %2, which no cover is written with; "
+                       "it was not unpacked.")
+                        .arg(QString::fromUtf8(name), compressionName(stat.comp_method))};
         }
     }
     // The central directory must agree with the first local header.
@@ -407,6 +527,13 @@ CoverFile parseCoverFile(const QByteArray &p_Data)
     if (description.photoEntry.isEmpty())
         return cover;
 
+    if (description.photoEntry == QLatin1String(MimetypeEntry) ||
+        description.photoEntry == QLatin1String(DescriptionEntry)) {
+        return {{},
+                tr("Its description names the entry “%1” as its photo, which holds no photo "
+                   "in any cover.")
+                    .arg(description.photoEntry)};
+    }
     const QByteArray photoName = description.photoEntry.toUtf8();
     const zip_int64_t photoIndex =
         zip_name_locate(archive.get(), photoName.constData(), ZIP_FL_ENC_RAW);
@@ -417,6 +544,11 @@ CoverFile parseCoverFile(const QByteArray &p_Data)
                            cover.state.photo.bytes, &inPlace);
     if (!entryError.isEmpty())
         return {{}, entryError};
+    // A cover without a photo has no photo entry at all.
+    if (cover.state.photo.bytes.isEmpty())
+        return {
+            {},
+            tr("Its photo “%1” is empty: the entry holds no bytes.").arg(description.photoEntry)};
     return cover;
 }
 
@@ -442,6 +574,6 @@ CoverFile readCoverFile(const QString &p_FileName)
 
 bool looksLikeCoverFile(const QString &p_FileName)
 {
-    QFile file(p_FileName);
-    return file.open(QIODevice::ReadOnly) && checkLeadingEntry(file.read(HeadBytes)).isEmpty();
+    const FileBytes head = readFileHead(p_FileName, HeadBytes);
+    return head.fault == FileBytes::None && checkLeadingEntry(head.bytes).isEmpty();
 }

@@ -14,6 +14,7 @@
 #include "qposterview.h"
 
 #include <QGraphicsTextItem>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -86,11 +87,19 @@ Window &window()
     }();
     return *window;
 }
+// The cover that the HTML goes to, built once: a scene lays out its texts in
+// their fonts when it is made, which costs more than most inputs.
+QPosterScene &htmlCover()
+{
+    static QPosterScene *scene = new QPosterScene(nullptr);
+    return *scene;
+}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     startFuzzApplication();
+    htmlCover();
     window();
     return 0;
 }
@@ -103,10 +112,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *p_Data, size_t p_Size)
         QString::fromUtf8(reinterpret_cast<const char *>(p_Data), static_cast<int>(p_Size));
 
     fuzzCheck(!hasInlineStyle(withoutInlineStyles(input)), "an inline style survived");
-    // A fresh cover for the HTML, so that a crash replays from its input alone.
-    {
-        QPosterScene scene(nullptr);
-        scene.setText(input);
+    // The HTML replaces the whole body of one cover kept for the run, whose
+    // other items no input touches; so a finding still replays from its
+    // input alone.
+    QPosterScene &scene = htmlCover();
+    scene.setText(input);
+    if (qHash(input) % 4 == 0) {
         // About the size of the preview's cover at its smallest.
         QImage preview(97, 126, QImage::Format_ARGB32_Premultiplied);
         preview.fill(Qt::white);

@@ -11,6 +11,12 @@
 #endif
 
 namespace {
+enum class Limit
+{
+    RefuseLarger,
+    ReadHead,
+};
+
 FileBytes fault(FileBytes::Fault p_Fault)
 {
     FileBytes result;
@@ -18,18 +24,21 @@ FileBytes fault(FileBytes::Fault p_Fault)
     return result;
 }
 
-// Reads exactly p_Size bytes; a file that grew or shrank meanwhile is unreadable.
-FileBytes readOpen(QFile &p_File, qint64 p_Size)
+// Reads the whole file of p_Size bytes, or its head of p_MaxBytes. A file
+// that shrank meanwhile, or grew while read whole, is unreadable.
+FileBytes readOpen(QFile &p_File, qint64 p_Size, qint64 p_MaxBytes, Limit p_Limit)
 {
+    if (p_Limit == Limit::RefuseLarger && p_Size > p_MaxBytes)
+        return fault(FileBytes::TooLarge);
+    const qint64 wanted = qMin(p_Size, p_MaxBytes);
     FileBytes result;
-    result.bytes = p_File.read(p_Size + 1);
-    if (result.bytes.size() != p_Size)
+    result.bytes = p_File.read(p_Limit == Limit::ReadHead ? wanted : wanted + 1);
+    if (result.bytes.size() != wanted)
         return fault(FileBytes::Unreadable);
     return result;
 }
-} // namespace
 
-FileBytes readFileBytes(const QString &p_FileName, qint64 p_MaxBytes)
+FileBytes readRegularFile(const QString &p_FileName, qint64 p_MaxBytes, Limit p_Limit)
 {
 #ifdef Q_OS_UNIX
     // Opened without blocking, so a pipe with no writer cannot hold the
@@ -40,6 +49,9 @@ FileBytes readFileBytes(const QString &p_FileName, qint64 p_MaxBytes)
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return fault(FileBytes::Missing);
+        // What opening a socket gives.
+        if (errno == ENXIO)
+            return fault(FileBytes::NotRegular);
         return fault(FileBytes::Unreadable);
     }
     struct stat status = {};
@@ -47,20 +59,16 @@ FileBytes readFileBytes(const QString &p_FileName, qint64 p_MaxBytes)
         ::close(fd);
         return fault(FileBytes::Unreadable);
     }
-    if (S_ISDIR(status.st_mode) || !S_ISREG(status.st_mode)) {
+    if (!S_ISREG(status.st_mode)) {
         ::close(fd);
         return fault(S_ISDIR(status.st_mode) ? FileBytes::Folder : FileBytes::NotRegular);
-    }
-    if (status.st_size > p_MaxBytes) {
-        ::close(fd);
-        return fault(FileBytes::TooLarge);
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return fault(FileBytes::Unreadable);
     }
-    return readOpen(file, status.st_size);
+    return readOpen(file, status.st_size, p_MaxBytes, p_Limit);
 #else
     const QFileInfo info(p_FileName);
     if (!info.exists())
@@ -69,11 +77,20 @@ FileBytes readFileBytes(const QString &p_FileName, qint64 p_MaxBytes)
         return fault(FileBytes::Folder);
     if (!info.isFile())
         return fault(FileBytes::NotRegular);
-    if (info.size() > p_MaxBytes)
-        return fault(FileBytes::TooLarge);
     QFile file(p_FileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return fault(FileBytes::Unreadable);
-    return readOpen(file, info.size());
+    return readOpen(file, info.size(), p_MaxBytes, p_Limit);
 #endif
+}
+} // namespace
+
+FileBytes readFileBytes(const QString &p_FileName, qint64 p_MaxBytes)
+{
+    return readRegularFile(p_FileName, p_MaxBytes, Limit::RefuseLarger);
+}
+
+FileBytes readFileHead(const QString &p_FileName, qint64 p_MaxBytes)
+{
+    return readRegularFile(p_FileName, p_MaxBytes, Limit::ReadHead);
 }

@@ -68,6 +68,20 @@ LoadedPhoto decodePhoto(const QByteArray &p_Bytes, qint64 p_MaxPixels)
                     .arg(double(p_MaxPixels) / 1e6, 0, 'g', 3)};
     }
 
+    const qint64 decodedBytes = qint64(size.width()) * size.height() * 4;
+    if (size.isValid() && qint64(size.width()) * size.height() > FreePhotoPixels &&
+        decodedBytes > MaxPhotoExpansion * p_Bytes.size()) {
+        return {{},
+                {},
+                tr("Its %1 × %2 pixels would take %3 MB of memory, from a file of %4 KB; "
+                   "a camera photo of that size comes in a much larger file. It was not "
+                   "decoded.")
+                    .arg(size.width())
+                    .arg(size.height())
+                    .arg(decodedBytes >> 20)
+                    .arg(p_Bytes.size() >> 10)};
+    }
+
     if (photoEndsEarly(reader.format(), p_Bytes))
         return {{}, {}, tr("The image data is incomplete: the file ends too early.")};
 

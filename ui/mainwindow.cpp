@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "buttonlabels.h"
+#include "coverjson.h"
 #include "keyboardfocus.h"
 #include "qposterscene.h"
 #include "qposterview.h"
@@ -32,6 +33,12 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
 
     // Before the first show, so that a saved geometry or maximised state applies to it.
     loadSettings();
+
+    // The fields hold every text that a cover file may hold: their own default
+    // of 32767 characters would cut a longer title without a word, and the
+    // next save would keep it cut.
+    for (QLineEdit *edit : {ui->title_edit, ui->subtitle_edit, ui->header_edit})
+        edit->setMaxLength(MaxCoverTextLength);
 
     QPosterScene *scene = m_View->scene();
     m_Texts = new TextFieldHistory(scene->history(), ui->title_edit, ui->subtitle_edit,

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "coverfile.h"
+#include "plainwarning.h"
 #include "qposterscene.h"
 #include "qposterview.h"
 #include "texthistory.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QUndoStack>
 
@@ -65,9 +65,9 @@ bool MainWindow::loadCover(const QString &p_FileName)
     if (error.isEmpty())
         error = m_View->scene()->restore(file.state);
     if (!error.isEmpty()) {
-        QMessageBox::warning(this, tr("Cover not opened"),
-                             tr("The cover \"%1\" could not be opened.\n\n%2")
-                                 .arg(QDir::toNativeSeparators(p_FileName), error));
+        plainWarning(this, tr("Cover not opened"),
+                     tr("The cover \"%1\" could not be opened.\n\n%2")
+                         .arg(QDir::toNativeSeparators(p_FileName), error));
         return false;
     }
     const CoverState &state = file.state;
@@ -116,9 +116,9 @@ bool MainWindow::writeCover(const QString &p_FileName)
     state.text.text = ui->text_edit->toPlainText();
     const QString error = writeCoverFile(p_FileName, state);
     if (!error.isEmpty()) {
-        QMessageBox::warning(this, tr("Cover not saved"),
-                             tr("The cover could not be saved as \"%1\".\n\n%2")
-                                 .arg(QDir::toNativeSeparators(p_FileName), error));
+        plainWarning(this, tr("Cover not saved"),
+                     tr("The cover could not be saved as \"%1\".\n\n%2")
+                         .arg(QDir::toNativeSeparators(p_FileName), error));
         return false;
     }
     m_View->scene()->history()->setClean();
@@ -134,7 +134,7 @@ bool MainWindow::settleUnsavedChanges()
                                  ? tr("Do you want to save the changes to this cover?")
                                  : tr("Do you want to save the changes to \"%1\"?")
                                        .arg(QFileInfo(m_CoverFileName).fileName());
-    const auto answer = QMessageBox::warning(
+    const auto answer = plainWarning(
         this, tr("Unsaved changes"),
         question + QLatin1Char('\n') + tr("Your changes are lost if you don't save them."),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);

@@ -3,12 +3,12 @@
 #include "busycursor.h"
 #include "coverexport.h"
 #include "coverpaper.h"
+#include "plainwarning.h"
 #include "qposterscene.h"
 #include "qposterview.h"
 #include "savefiledialog.h"
 
 #include <QDir>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -48,8 +48,8 @@ void MainWindow::saveCover(const QString &p_Caption, const QString &p_Filter,
         error = p_Export(m_View->scene(), fileName);
     }
     if (!error.isEmpty()) {
-        QMessageBox::warning(this, tr("Cover not saved"),
-                             tr("The cover could not be saved as \"%1\".\n\n%2")
-                                 .arg(QDir::toNativeSeparators(fileName), error));
+        plainWarning(this, tr("Cover not saved"),
+                     tr("The cover could not be saved as \"%1\".\n\n%2")
+                         .arg(QDir::toNativeSeparators(fileName), error));
     }
 }

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "covercommands.h"
+#include "plainwarning.h"
 #include "qposterscene.h"
 #include "qposterview.h"
 #include "ui_mainwindow.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
-#include <QMessageBox>
 #include <QUndoStack>
 
 namespace {
@@ -123,8 +123,8 @@ void MainWindow::browseForPhoto()
 
 void MainWindow::photoNotOpened(QString p_FileName, QString p_Reason)
 {
-    QMessageBox::warning(this, tr("Photo not opened"),
-                         tr("The photo \"%1\" could not be opened.\n\n%2\n\nThe cover keeps "
-                            "its current photo.")
-                             .arg(QDir::toNativeSeparators(p_FileName), p_Reason));
+    plainWarning(this, tr("Photo not opened"),
+                 tr("The photo \"%1\" could not be opened.\n\n%2\n\nThe cover keeps "
+                    "its current photo.")
+                     .arg(QDir::toNativeSeparators(p_FileName), p_Reason));
 }

@@ -3,6 +3,7 @@
 #include "graphicsphotoitem.h"
 #include "photoloader.h"
 #include "qposterscene.h"
+#include "specialfiles.h"
 #include "unavailable.h"
 
 #include <QBuffer>
@@ -24,10 +25,13 @@ namespace {
 // How a row's file comes to be, beyond its bytes.
 enum class Setup
 {
-    Bytes,        // the bytes, written under the name
-    NamedPipe,    // a FIFO that no one writes to
-    Unreadable,   // the bytes, with no permission to read them
-    DanglingLink, // a link to a photo that was deleted after it was chosen
+    Bytes,         // the bytes, written under the name
+    NamedPipe,     // a FIFO that no one writes to
+    LinkToDevZero, // a link to a device that never ends
+    Socket,        // a Unix socket
+    Folder,        // a folder named as a photo
+    Unreadable,    // the bytes, with no permission to read them
+    DanglingLink,  // a link to a photo that was deleted after it was chosen
 };
 } // namespace
 Q_DECLARE_METATYPE(Setup)
@@ -392,11 +396,13 @@ QString TestHostilePhotos::prepare(const QString &p_Name, const QByteArray &p_Da
             return {};
         return fileName;
     case Setup::NamedPipe:
-#ifdef Q_OS_UNIX
-        return mkfifo(QFile::encodeName(fileName).constData(), 0600) == 0 ? fileName : QString();
-#else
-        return {};
-#endif
+        return makeSpecialFile(SpecialFile::NamedPipe, fileName) ? fileName : QString();
+    case Setup::LinkToDevZero:
+        return makeSpecialFile(SpecialFile::LinkToDevZero, fileName) ? fileName : QString();
+    case Setup::Socket:
+        return makeSpecialFile(SpecialFile::Socket, fileName) ? fileName : QString();
+    case Setup::Folder:
+        return makeSpecialFile(SpecialFile::Folder, fileName) ? fileName : QString();
     case Setup::DanglingLink: {
         const QString photo = path("deleted-" + p_Name);
         if (!writeFile(photo, p_Data) || !QFile::link(photo, fileName) || !QFile::remove(photo))
@@ -431,6 +437,12 @@ void TestHostilePhotos::hostileFileKeepsCurrentPhoto_data()
     row("PNG declaring 30000 x 15001, just over the limit", "over.png", pngDeclaring(30000, 15001),
         overLimit);
     row("JPEG declaring 65000 x 65000", "huge.jpg", jpegDeclaring(65000, 65000), overLimit);
+    // Within the limit, but no camera makes a file this small for so many pixels.
+    const QString tooSmallAFile = "much larger file";
+    row("PNG declaring 21000 x 21000 in a few bytes", "flat.png", pngDeclaring(21000, 21000),
+        tooSmallAFile);
+    row("JPEG declaring 12000 x 9000 in a few bytes", "flat.jpg", jpegDeclaring(12000, 9000),
+        tooSmallAFile);
     row("TIFF declaring 100000 x 100000", "huge.tif",
         tiff({100000, 100000}, false, {-1, 16, 1}, 16), overLimit);
     const bool svg = QImageReader::supportedImageFormats().contains("svg");
@@ -454,10 +466,10 @@ void TestHostilePhotos::hostileFileKeepsCurrentPhoto_data()
 
     // Pixel data missing or out of reach.
     const QString endsEarly = "ends too early";
-    row("BMP of 16384 x 16384 with 16 bytes of pixels", "bare.bmp", bmp(16384, 16384, 16),
-        endsEarly);
-    row("top-down BMP of 16384 x 16384 with 16 bytes of pixels", "bare-top-down.bmp",
-        bmp(16384, -16384, 16), endsEarly);
+    // Below the size at which the file's own size must answer for the pixels.
+    row("BMP of 9000 x 9000 with 16 bytes of pixels", "bare.bmp", bmp(9000, 9000, 16), endsEarly);
+    row("top-down BMP of 9000 x 9000 with 16 bytes of pixels", "bare-top-down.bmp",
+        bmp(9000, -9000, 16), endsEarly);
     row("BMP cut in half", "half.bmp", halfOf(encoded(redOverBlue({64, 64}), "BMP")), endsEarly);
     row("JPEG cut in half", "half.jpg", halfOf(jpeg(noise({128, 128}), false)), endsEarly);
     row("progressive JPEG cut in half", "half-progressive.jpg",
@@ -476,7 +488,11 @@ void TestHostilePhotos::hostileFileKeepsCurrentPhoto_data()
 
 #ifdef Q_OS_UNIX
     const QByteArray png = encoded(redOverBlue({40, 30}), "PNG");
-    row("named pipe that no one writes to", "pipe.png", {}, {}, Setup::NamedPipe);
+    const QString special = "not a regular file";
+    row("named pipe that no one writes to", "pipe.png", {}, special, Setup::NamedPipe);
+    row("link to /dev/zero", "zero.png", {}, special, Setup::LinkToDevZero);
+    row("socket", "socket.png", {}, special, Setup::Socket);
+    row("folder named as a photo", "folder.png", {}, "folder", Setup::Folder);
     row("no permission to read", "unreadable.png", png, "cannot be read", Setup::Unreadable);
     row("link to a photo deleted after it was chosen", "link.png", png, {}, Setup::DanglingLink);
 #endif

@@ -1,6 +1,8 @@
+#include "covercontainers.h"
 #include "coverfile.h"
 #include "coverjson.h"
 #include "fixturefiles.h"
+#include "specialfiles.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -131,45 +133,6 @@ void compareStates(const CoverState &p_Actual, const CoverState &p_Expected)
     QVERIFY(p_Actual.photo.bytes == p_Expected.photo.bytes);
 }
 
-// A container of any entries, made with the library the program uses, so
-// that each hostile row differs from a cover in its one fault only.
-struct Entry
-{
-    QByteArray name;
-    QByteArray data;
-    bool deflate;
-};
-
-QByteArray zipped(const QList<Entry> &p_Entries)
-{
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t *target = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_t *archive = zip_open_from_source(target, ZIP_CREATE | ZIP_TRUNCATE, &error);
-    zip_source_keep(target);
-    for (const Entry &entry : p_Entries) {
-        zip_source_t *source =
-            zip_source_buffer(archive, entry.data.constData(), zip_uint64_t(entry.data.size()), 0);
-        const zip_int64_t index = zip_file_add(archive, entry.name.constData(), source, 0);
-        zip_set_file_compression(archive, zip_uint64_t(index),
-                                 entry.deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
-    }
-    zip_close(archive);
-    zip_stat_t stat;
-    zip_source_open(target);
-    zip_source_stat(target, &stat);
-    QByteArray bytes(int(stat.size), '\0');
-    zip_source_read(target, bytes.data(), stat.size);
-    zip_source_close(target);
-    zip_source_free(target);
-    return bytes;
-}
-
-QByteArray mimeType()
-{
-    return QByteArrayLiteral("application/vnd.tessaron.quillbay");
-}
-
 QByteArray description()
 {
     return coverDescription(richState(), QStringLiteral("photo.jpeg"));
@@ -190,9 +153,7 @@ void setAt(QJsonObject &p_Object, QStringList p_Path, const QJsonValue &p_Value)
 
 QByteArray coverWith(const QByteArray &p_Description)
 {
-    return zipped({{"mimetype", mimeType(), false},
-                   {"cover.json", p_Description, true},
-                   {"photo.jpeg", photoBytes(), false}});
+    return coverContainer(p_Description, photoBytes());
 }
 
 QByteArray coverWithValue(const QString &p_Path, const QJsonValue &p_Value)
@@ -211,20 +172,6 @@ QByteArray coverWithJsonText(const QByteArray &p_From, const QByteArray &p_To)
     return coverWith(json);
 }
 
-// Sets the unpacked size that both the local and the central header of an
-// entry declare, as a crafted file would.
-QByteArray withDeclaredSize(QByteArray p_Zip, const QByteArray &p_Name, quint32 p_Size)
-{
-    for (int at = p_Zip.indexOf("PK\x03\x04"); at >= 0; at = p_Zip.indexOf("PK\x03\x04", at + 1)) {
-        if (p_Zip.mid(at + 30, p_Name.size()) == p_Name)
-            qToLittleEndian(p_Size, p_Zip.data() + at + 22);
-    }
-    for (int at = p_Zip.indexOf("PK\x01\x02"); at >= 0; at = p_Zip.indexOf("PK\x01\x02", at + 1)) {
-        if (p_Zip.mid(at + 46, p_Name.size()) == p_Name)
-            qToLittleEndian(p_Size, p_Zip.data() + at + 24);
-    }
-    return p_Zip;
-}
 } // namespace
 
 class TestCoverFile : public QObject
@@ -244,6 +191,9 @@ private slots:
     void refusesHostileFiles_data();
     void refusesHostileFiles();
     void refusesWhatIsNotThere();
+    void refusesSpecialFiles_data();
+    void refusesSpecialFiles();
+    void longestTextsReadWhole();
 
 private:
     QTemporaryDir m_Dir;
@@ -278,7 +228,7 @@ void TestCoverFile::photoIsStoredFirstEntryIsTheType()
     QCOMPARE(qFromLittleEndian<quint16>(file.constData() + 8), quint16(0));  // stored
     QCOMPARE(qFromLittleEndian<quint16>(file.constData() + 28), quint16(0)); // no extra field
     QCOMPARE(file.mid(30, 8), QByteArray("mimetype"));
-    QCOMPARE(file.mid(38, mimeType().size()), mimeType());
+    QCOMPARE(file.mid(38, coverMimeType().size()), coverMimeType());
 
     // Stored means the original bytes lie in the file as one run.
     const QByteArray photo = photoBytes();
@@ -419,7 +369,7 @@ void TestCoverFile::refusesHostileFiles_data()
     QTest::newRow("plain ZIP without mimetype")
         << zipped({{"cover.json", description(), true}}) << "does not start with";
     QTest::newRow("mimetype compressed")
-        << zipped({{"mimetype", mimeType(), true}, {"cover.json", description(), true}})
+        << zipped({{"mimetype", coverMimeType(), true}, {"cover.json", description(), true}})
         << "does not start with";
     QTest::newRow("another document type")
         << zipped({{"mimetype", "application/vnd.oasis.opendocument.text", false}})
@@ -429,9 +379,9 @@ void TestCoverFile::refusesHostileFiles_data()
     QTest::newRow("photo bytes flipped")
         << QByteArray(cover).replace(photoBytes().mid(200, 40), QByteArray(40, '\0')) << "damaged";
     QTest::newRow("no description")
-        << zipped({{"mimetype", mimeType(), false}}) << "no description";
+        << zipped({{"mimetype", coverMimeType(), false}}) << "no description";
     QTest::newRow("description bomb, 9 MB of blanks")
-        << zipped({{"mimetype", mimeType(), false},
+        << zipped({{"mimetype", coverMimeType(), false},
                    {"cover.json", QByteArray(9 * 1024 * 1024, ' ') + description(), true}})
         << "would unpack to 9.0 MB";
     QTest::newRow("photo declaring 768 MB")
@@ -441,20 +391,20 @@ void TestCoverFile::refusesHostileFiles_data()
     QTest::newRow("text of 100 MB")
         << coverWithJsonText("\"  leading", "\"" + QByteArray(100 * 1024 * 1024, 'x'))
         << "would unpack";
-    QTest::newRow("entry named ../../x") << zipped({{"mimetype", mimeType(), false},
+    QTest::newRow("entry named ../../x") << zipped({{"mimetype", coverMimeType(), false},
                                                     {"cover.json", description(), true},
                                                     {"../../x", "owned", false}})
                                          << "../../x";
-    QTest::newRow("absolute entry name") << zipped({{"mimetype", mimeType(), false},
+    QTest::newRow("absolute entry name") << zipped({{"mimetype", coverMimeType(), false},
                                                     {"cover.json", description(), true},
                                                     {"/tmp/x", "owned", false}})
                                          << "/tmp/x";
-    QList<Entry> many{{"mimetype", mimeType(), false}, {"cover.json", description(), true}};
+    QList<Entry> many{{"mimetype", coverMimeType(), false}, {"cover.json", description(), true}};
     for (int extra = 0; extra < MaxCoverEntries; ++extra)
         many.append({"extra" + QByteArray::number(extra), "", false});
     QTest::newRow("too many entries") << zipped(many) << "entries";
     QTest::newRow("missing photo entry")
-        << zipped({{"mimetype", mimeType(), false}, {"cover.json", description(), true}})
+        << zipped({{"mimetype", coverMimeType(), false}, {"cover.json", description(), true}})
         << "photo.jpeg";
     QTest::newRow("description not JSON") << coverWith("{\"version\": \"1.0\", ") << "damaged";
     QTest::newRow("newer major version") << coverWithValue("version", "2.3") << "2.3";
@@ -499,6 +449,33 @@ void TestCoverFile::refusesHostileFiles_data()
     QTest::newRow("body text 100001 characters")
         << coverWithValue("texts/body/text", QString(MaxCoverTextLength + 1, QLatin1Char('x')))
         << "100001 characters";
+
+    // What no cover's writer makes, even where libzip would read it.
+    const QList<Entry> entries{{"mimetype", coverMimeType(), false},
+                               {"cover.json", description(), true},
+                               {"photo.jpeg", photoBytes(), false}};
+    QTest::newRow("photo packed with bzip2")
+        << zippedWithMethod(entries, "photo.jpeg", ZIP_CM_BZIP2)
+        << "“photo.jpeg” is packed with bzip2";
+    QTest::newRow("photo entry of 0 bytes")
+        << coverContainer(description(), QByteArray()) << "“photo.jpeg” is empty";
+    QTest::newRow("photo entry names the mimetype")
+        << coverWithValue("photo/entry", "mimetype") << "“mimetype” as its photo";
+    QTest::newRow("photo entry names the description")
+        << coverWithValue("photo/entry", "cover.json") << "“cover.json” as its photo";
+
+    // Reasons that name the fault, not what it resembles.
+    QTest::newRow("two entries of one name")
+        << withRenamedEntry(zipped({{"mimetype", coverMimeType(), false},
+                                    {"cover.json", description(), true},
+                                    {"photo.jpeg", photoBytes(), false},
+                                    {"photo.jpfg", "second", false}}),
+                            "photo.jpfg", "photo.jpeg")
+        << "two entries of the same name";
+    QTest::newRow("cut inside the first header") << cover.left(20) << "cut off after 20 bytes";
+    QTest::newRow("cut inside the file type") << cover.left(50) << "cut off after 50 bytes";
+    QTest::newRow("zip64 photo declaring a terabyte")
+        << withZip64Size(cover, "photo.jpeg", 1ULL << 40) << "“photo.jpeg” declares";
 }
 
 void TestCoverFile::refusesHostileFiles()
@@ -527,6 +504,42 @@ void TestCoverFile::refusesWhatIsNotThere()
     QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(MaxCoverFileBytes + 1));
     huge.close();
     QVERIFY(readCoverFile(huge.fileName()).error.contains(QLatin1String("more than a cover")));
+}
+
+void TestCoverFile::refusesSpecialFiles_data()
+{
+    QTest::addColumn<SpecialFile>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("link to /dev/zero") << SpecialFile::LinkToDevZero << "not a regular file";
+    QTest::newRow("named pipe, no writer") << SpecialFile::NamedPipe << "not a regular file";
+    QTest::newRow("socket") << SpecialFile::Socket << "not a regular file";
+    QTest::newRow("folder named as a cover") << SpecialFile::Folder << "folder";
+}
+
+// Each is refused at once: the pipe is never waited on, the device never read.
+void TestCoverFile::refusesSpecialFiles()
+{
+    QFETCH(SpecialFile, kind);
+    QFETCH(QString, reason);
+    const QString path = m_Dir.filePath(QStringLiteral("special%1.quillbay").arg(int(kind)));
+    QVERIFY(makeSpecialFile(kind, path));
+    QVERIFY(!looksLikeCoverFile(path));
+    const QString error = readCoverFile(path).error;
+    QVERIFY2(error.contains(reason), qPrintable(error));
+}
+
+// The format's longest texts, all four at once, of a character that JSON
+// writes escaped in six bytes: the description's own limit must hold them.
+void TestCoverFile::longestTextsReadWhole()
+{
+    CoverState state = richState();
+    for (CoverTextState *text : {&state.title, &state.subTitle, &state.header, &state.text})
+        text->text = QString(MaxCoverTextLength, QChar(0x0001));
+    const QString path = m_Dir.filePath(QStringLiteral("longest.quillbay"));
+    QCOMPARE(writeCoverFile(path, state), QString());
+    const CoverFile cover = readCoverFile(path);
+    QCOMPARE(cover.error, QString());
+    compareStates(cover.state, state);
 }
 
 QTEST_MAIN(TestCoverFile)

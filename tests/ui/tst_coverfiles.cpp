@@ -1,5 +1,7 @@
+#include "covercontainers.h"
 #include "coverfile.h"
 #include "coveritems.h"
+#include "coverjson.h"
 #include "fixturefiles.h"
 #include "formfields.h"
 #include "graphicsphotoitem.h"
@@ -8,6 +10,7 @@
 #include "ownsettings.h"
 #include "qposterscene.h"
 #include "qposterview.h"
+#include "specialfiles.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,6 +27,8 @@
 #include <QUrl>
 #include <QtEndian>
 
+#include <zip.h>
+
 namespace {
 const QString Fixtures = QStringLiteral(QUILLBAY_COVER_FIXTURES);
 
@@ -39,6 +44,23 @@ QImage coverImage(MainWindow &p_Window)
     QPainter painter(&image);
     sceneOf(p_Window)->render(&painter);
     return image;
+}
+
+// What a message box said, and whether it said it as plain text.
+struct Shown
+{
+    QString title;
+    QString text;
+    bool plain = false;
+};
+
+ModalAnswer readAndClose(QList<Shown> &p_Shown,
+                         QMessageBox::StandardButton p_Answer = QMessageBox::Ok)
+{
+    return answerNextDialog<QMessageBox>([&p_Shown, p_Answer](QMessageBox *p_Box) {
+        p_Shown.append({p_Box->windowTitle(), p_Box->text(), p_Box->textFormat() == Qt::PlainText});
+        p_Box->button(p_Answer)->click();
+    });
 }
 
 bool showAndWait(MainWindow &p_Window)
@@ -77,6 +99,10 @@ private slots:
     void unsavedChanges();
     void refusedCoverLeavesTheCoverAlone_data();
     void refusedCoverLeavesTheCoverAlone();
+    void specialFileIsRefused_data();
+    void specialFileIsRefused();
+    void markupInNamesShowsAsWritten();
+    void longestTitleOpensWhole();
     void droppedCoverOpens();
     void imageFromTheCommandLineJoinsTheSamples();
     void emptyTextsFromTheCommandLineStayEmpty();
@@ -289,6 +315,27 @@ void TestCoverFiles::refusedCoverLeavesTheCoverAlone_data()
     QTest::newRow("a text file") << QByteArray("Not a cover.\n") << "not a Quillbay cover";
     QTest::newRow("a photo bomb inside") << readFile(bombFile) << "100000";
     QTest::newRow("half a cover") << readFile(bombFile).left(200) << "incomplete";
+
+    CoverState small;
+    small.title.text = "Small";
+    const QByteArray description = coverDescription(small, "photo.jpeg");
+    const QByteArray photo = readFile(path("turned.jpg"));
+    const QByteArray cover = coverContainer(description, photo);
+    const QList<Entry> entries{{"mimetype", coverMimeType(), false},
+                               {"cover.json", description, true},
+                               {"photo.jpeg", photo, false}};
+    QTest::newRow("photo packed with bzip2")
+        << zippedWithMethod(entries, "photo.jpeg", ZIP_CM_BZIP2) << "bzip2";
+    QTest::newRow("photo entry of 0 bytes") << coverContainer(description, QByteArray()) << "empty";
+    QTest::newRow("photo entry names the mimetype")
+        << coverContainer(coverDescription(small, "mimetype"), photo) << "“mimetype”";
+    QTest::newRow("two entries of one name")
+        << withRenamedEntry(zipped(entries + QList<Entry>{{"photo.jpfg", "second", false}}),
+                            "photo.jpfg", "photo.jpeg")
+        << "same name";
+    QTest::newRow("cut inside the first header") << cover.left(20) << "cut off after 20 bytes";
+    QTest::newRow("zip64 photo declaring a terabyte")
+        << withZip64Size(cover, "photo.jpeg", 1ULL << 40) << "“photo.jpeg” declares";
 }
 
 void TestCoverFiles::refusedCoverLeavesTheCoverAlone()
@@ -305,17 +352,154 @@ void TestCoverFiles::refusedCoverLeavesTheCoverAlone()
     const QImage before = coverImage(window);
     const QStringList fields = formTexts(&window);
 
-    QString warning;
-    const ModalAnswer question = answerNextDialog<QMessageBox>([&](QMessageBox *p_Box) {
-        warning = p_Box->text();
-        p_Box->accept();
-    });
+    QList<Shown> shown;
+    const ModalAnswer question = readAndClose(shown);
     window.openFile(file);
     QVERIFY(question.answered());
+    const QString warning = shown.value(0).text;
     QVERIFY2(warning.contains("hostile.quillbay") && warning.contains(reason), qPrintable(warning));
+    QVERIFY(shown.value(0).plain);
     QVERIFY(coverImage(window) == before);
     QCOMPARE(formTexts(&window), fields);
     QCOMPARE(sceneOf(window)->history()->count(), 1);
+}
+
+void TestCoverFiles::specialFileIsRefused_data()
+{
+    QTest::addColumn<SpecialFile>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("reason");
+    const struct
+    {
+        SpecialFile kind;
+        const char *name;
+        const char *reason;
+    } kinds[] = {{SpecialFile::LinkToDevZero, "link to /dev/zero", "not a regular file"},
+                 {SpecialFile::NamedPipe, "named pipe, no writer", "not a regular file"},
+                 {SpecialFile::Socket, "socket", "not a regular file"},
+                 {SpecialFile::Folder, "folder", "folder"}};
+    for (const auto &[kind, name, reason] : kinds) {
+        QTest::addRow("%s as a cover", name)
+            << kind << QStringLiteral("special%1.quillbay").arg(int(kind)) << "Cover not opened"
+            << reason;
+        QTest::addRow("%s as a photo", name)
+            << kind << QStringLiteral("special%1.jpg").arg(int(kind)) << "Photo not opened"
+            << reason;
+    }
+}
+
+// As named on the command line: refused at once, the cover as it was.
+void TestCoverFiles::specialFileIsRefused()
+{
+    QFETCH(SpecialFile, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QFETCH(QString, reason);
+    QVERIFY(makeSpecialFile(kind, path(name)));
+
+    MainWindow window;
+    QVERIFY(showAndWait(window));
+    sceneOf(window)->openPhoto(path("turned.jpg"));
+    const QImage before = coverImage(window);
+    QList<Shown> shown;
+    const ModalAnswer warning = readAndClose(shown);
+    window.openFile(path(name));
+    QVERIFY(warning.answered());
+    QCOMPARE(shown.value(0).title, title);
+    QVERIFY2(shown.value(0).text.contains(reason), qPrintable(shown.value(0).text));
+    QVERIFY(coverImage(window) == before);
+}
+
+// Every message that names a file shows the name as written: markup in it
+// stays text, never a heading or a link that opens a browser.
+void TestCoverFiles::markupInNamesShowsAsWritten()
+{
+    const QString markup = "<a href=\"https://example.invalid\">x</a><h1>big</h1>";
+    // The slashes in the markup make folders of its pieces.
+    const QString cover = path(markup + ".quillbay");
+    const QString photo = path(markup + ".jpg");
+    QVERIFY(QDir().mkpath(QFileInfo(cover).path()));
+    QVERIFY(writeFile(photo, "not a photo"));
+    CoverState state;
+    state.title.text = "Markup";
+    QCOMPARE(writeCoverFile(cover, state), QString());
+    const QString hostile = path(markup + "-hostile.quillbay");
+    QVERIFY(writeFile(hostile, "not a cover"));
+
+    MainWindow window;
+    QVERIFY(showAndWait(window));
+    QList<Shown> shown;
+    {
+        const ModalAnswer refused = readAndClose(shown);
+        window.openFile(hostile);
+        QVERIFY(refused.answered());
+    }
+    {
+        const ModalAnswer refused = readAndClose(shown);
+        window.openFile(photo);
+        QVERIFY(refused.answered());
+    }
+    window.openFile(cover);
+    QCOMPARE(formTexts(&window).first(), QStringLiteral("Markup"));
+    // Its folder gone, the next save fails; then a close asks about the change.
+    QVERIFY(QDir(path("<a href=\"https:")).removeRecursively());
+    // Back from the warnings, as the window manager would make it.
+    QVERIFY(showAndWait(window));
+    auto *title = window.findChild<QLineEdit *>("title_edit");
+    title->setFocus();
+    QTest::keyClicks(title, "!");
+    {
+        const ModalAnswer failed = readAndClose(shown);
+        QTest::keySequence(title, QKeySequence::Save);
+        QVERIFY(failed.answered());
+    }
+    {
+        const ModalAnswer question = readAndClose(shown, QMessageBox::Discard);
+        QVERIFY(window.close());
+        QVERIFY(question.answered());
+    }
+
+    const QStringList titles{"Cover not opened", "Photo not opened", "Cover not saved",
+                             "Unsaved changes"};
+    QCOMPARE(shown.size(), titles.size());
+    for (int i = 0; i < shown.size(); ++i) {
+        QCOMPARE(shown[i].title, titles[i]);
+        QVERIFY2(shown[i].plain, qPrintable(shown[i].title));
+    }
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(shown[i].text.contains(markup), qPrintable(shown[i].text));
+    // The question names the file alone, the part of the name after the last slash.
+    QVERIFY2(shown[3].text.contains("h1>.quillbay"), qPrintable(shown[3].text));
+}
+
+// Longer than a line edit holds by default: the field shows it whole, and
+// the next save keeps it whole.
+void TestCoverFiles::longestTitleOpensWhole()
+{
+    CoverState state;
+    state.title.text = QString(40000, QLatin1Char('T')) + "end";
+    state.subTitle.text = QString(MaxCoverTextLength, QLatin1Char('s'));
+    const QString file = path("long title.quillbay");
+    QCOMPARE(writeCoverFile(file, state), QString());
+
+    MainWindow window;
+    window.openFile(file);
+    QVERIFY(showAndWait(window));
+    QCOMPARE(window.findChild<QLineEdit *>("title_edit")->text(), state.title.text);
+    QCOMPARE(window.findChild<QLineEdit *>("subtitle_edit")->text(), state.subTitle.text);
+    QCOMPARE(textsOf(sceneOf(window)).first()->toPlainText(), state.title.text);
+
+    auto *subtitle = window.findChild<QLineEdit *>("subtitle_edit");
+    subtitle->setFocus();
+    subtitle->end(false);
+    QTest::keyClicks(subtitle, "x");
+    QCOMPARE(subtitle->text(), state.subTitle.text);
+    QTest::keySequence(subtitle, QKeySequence::Save);
+    const CoverFile saved = readCoverFile(file);
+    QCOMPARE(saved.error, QString());
+    QCOMPARE(saved.state.title.text, state.title.text);
+    QCOMPARE(saved.state.subTitle.text, state.subTitle.text);
 }
 
 void TestCoverFiles::droppedCoverOpens()

@@ -1,0 +1,14 @@
+#include "plainwarning.h"
+
+QMessageBox::StandardButton plainWarning(QWidget *p_Parent, const QString &p_Title,
+                                         const QString &p_Text,
+                                         QMessageBox::StandardButtons p_Buttons,
+                                         QMessageBox::StandardButton p_Default)
+{
+    QMessageBox box(QMessageBox::Warning, p_Title, p_Text, p_Buttons, p_Parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(p_Default);
+    if (box.exec() == -1)
+        return QMessageBox::Cancel;
+    return box.standardButton(box.clickedButton());
+}
