@@ -1,5 +1,6 @@
 #include "commandline.h"
 #include "mainwindow.h"
+#include "recoveryoffer.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -12,9 +13,15 @@ int main(int argc, char *argv[])
 
     MainWindow window;
     window.setWindowTitle(QCoreApplication::applicationName());
+    // Covers left by a crash or a kill are offered first; a file named on the
+    // command line then opens in a window of its own rather than replace one.
+    const bool recovered = offerRecoveredCovers(&window);
     // Before the first show, so that an opened cover is not replaced by the samples.
-    if (!file.isEmpty())
-        window.openFile(file);
+    if (!file.isEmpty()) {
+        MainWindow *target = recovered ? anotherWindow() : &window;
+        target->openFile(file);
+        target->show();
+    }
     window.show();
     return app.exec();
 }

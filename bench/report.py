@@ -73,6 +73,7 @@ def main():
     export = load(results, "bench_export")
     memory = load(results, "bench_memory")
     coverfile = load(results, "bench_coverfile")
+    recovery = load(results, "bench_recovery")
     endurance = load(results, "bench_endurance")
     startup_x11 = load(results, "bench_startup_x11")
     startup_offscreen = load(results, "bench_startup_offscreen")
@@ -117,6 +118,17 @@ def main():
     row("Opening a cover with the 24 MP photo", fmt_ms(cover_opened),
         fmt_ms(photo_loaded) + " photo file alone", f"{cover_opened / photo_loaded:.2f}x",
         "<= 1.05x", verdict(cover_opened / photo_loaded <= 1.05))
+
+    # Keeping the cover for recovery, with the 24 MP photo on the cover.
+    kept = ms(find(recovery, "BM_ChangeKept"))
+    not_kept = ms(find(recovery, "BM_ChangeNotKept"))
+    row("Change with recovery on", fmt_ms(kept), fmt_ms(not_kept) + " recovery off",
+        f"{kept / not_kept:.2f}x", "<= 1.1x", verdict(kept / not_kept <= 1.1))
+    per_change = find(recovery, "BM_BytesPerTextChange")
+    written = per_change["bytes_per_change"]
+    description = per_change["description_bytes"]
+    row("Bytes written per text change", f"{written:,.0f} B", f"{description:,.0f} B description",
+        f"{written / description:.2f}x", "<= 2x", verdict(written / description <= 2))
 
     # Dragging; a frame with the photo costs about five of the bare page.
     drag = ms(find(cover, "BM_DragRepaint"))

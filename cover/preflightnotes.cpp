@@ -1,5 +1,6 @@
 #include "preflightnotes.h"
 
+#include "notesource.h"
 #include "qposterscene.h"
 #include "qposterview.h"
 
@@ -38,9 +39,19 @@ bool PreflightNotes::eventFilter(QObject *p_Watched, QEvent *p_Event)
     return QWidget::eventFilter(p_Watched, p_Event);
 }
 
+void PreflightNotes::addSource(NoteSource *p_Source)
+{
+    m_Sources.append(p_Source);
+    connect(p_Source, SIGNAL(notesChanged()), this, SLOT(refresh()));
+    refresh();
+}
+
 void PreflightNotes::refresh()
 {
-    const QList<PreflightNote> notes = preflightNotes(m_View->scene());
+    QList<PreflightNote> notes = preflightNotes(m_View->scene());
+    for (const QPointer<NoteSource> &source : qAsConst(m_Sources))
+        if (source)
+            notes += source->notes();
     if (notes == m_Notes)
         return;
     m_Notes = notes;

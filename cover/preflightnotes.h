@@ -2,8 +2,10 @@
 
 #include "preflightchecks.h"
 
+#include <QPointer>
 #include <QWidget>
 
+class NoteSource;
 class QPosterView;
 class QVBoxLayout;
 
@@ -20,6 +22,9 @@ class PreflightNotes : public QWidget
 public:
     explicit PreflightNotes(QPosterView *p_View);
 
+    // Shows p_Source's notes too, after the cover's own, as they change.
+    void addSource(NoteSource *p_Source);
+
 protected:
     bool eventFilter(QObject *p_Watched, QEvent *p_Event) override;
 
@@ -32,4 +37,5 @@ private:
     QPosterView *m_View;
     QVBoxLayout *m_Layout;
     QList<PreflightNote> m_Notes;
+    QList<QPointer<NoteSource>> m_Sources;
 };

@@ -16,6 +16,7 @@ test_packages=(
     xvfb xauth xdotool libx11-dev  # the real program under a virtual display
     openbox x11-utils              # a real window manager there, and xprop to see it start
     imagemagick poppler-utils      # reading screenshots, images and PDFs
+    unzip                          # reading recovery records as any unzip does
     libimage-exiftool-perl         # photo orientation fixtures
     cups printer-driver-cups-pdf   # a real print queue that writes PDF
     mingw-w64 wine64               # the Windows version reader, cross-built and run

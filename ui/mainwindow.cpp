@@ -75,6 +75,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->save_image_button->setText(tr("%1 Save image...").arg(FolderGlyph));
 
     createCommands();
+    startKeeping();
     labelButtons(*ui);
     setUpKeyboardFocus(this, *ui, m_View);
 }

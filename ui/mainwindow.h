@@ -2,13 +2,19 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 namespace Ui {
 class MainWindow;
 }
+class CoverKeeper;
 class QGraphicsScene;
 class QMenu;
 class QPosterView;
+class RecoveryRecord;
 class TextFieldHistory;
+struct CoverState;
+struct RecoveredCover;
 
 // The one window: the editing form on the left, the live cover on the right.
 // The cover itself lives in the cover scene; the window keeps only which
@@ -24,6 +30,10 @@ public:
     // A cover file opens as the cover; any other file as the photo of the
     // cover shown (the command line, a file dropped on the preview).
     void openFile(const QString &p_FileName);
+    // Shows a cover that a window now gone left behind, as unsaved, and goes
+    // on keeping it in p_Record, which it then takes. When the cover cannot
+    // be shown, returns why and changes nothing.
+    QString recover(const RecoveredCover &p_Cover, std::unique_ptr<RecoveryRecord> &p_Record);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -54,6 +64,11 @@ private:
     bool saveAs();
     bool writeCover(const QString &p_FileName);
     bool loadCover(const QString &p_FileName);
+    // The reason p_State cannot be shown, or empty once it is.
+    QString showCover(const CoverState &p_State);
+    // The cover as a file keeps it, with the body text as typed.
+    CoverState coverState() const;
+    void startKeeping();
     // Asks what to do with unsaved changes; false when the user keeps them open.
     bool settleUnsavedChanges();
     // Asks for a file name and writes the cover there, warning when that fails.
@@ -69,6 +84,7 @@ private:
     QAction *m_PastePhotoAction = nullptr;
     // The file the cover was last opened from or saved to; empty until then.
     QString m_CoverFileName;
+    CoverKeeper *m_Keeper = nullptr;
     // Only the first show fills in the samples; a later one (restoring a
     // minimised window) must leave the user's texts alone.
     bool m_SamplesDue = true;

@@ -1,12 +1,14 @@
 #include "mainwindow.h"
 
 #include "coverfile.h"
+#include "coverkeeper.h"
 #include "plainwarning.h"
 #include "qposterscene.h"
 #include "qposterview.h"
 #include "texthistory.h"
 #include "ui_mainwindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -63,23 +65,40 @@ bool MainWindow::loadCover(const QString &p_FileName)
     const CoverFile file = readCoverFile(p_FileName);
     QString error = file.error;
     if (error.isEmpty())
-        error = m_View->scene()->restore(file.state);
+        error = showCover(file.state);
     if (!error.isEmpty()) {
         plainWarning(this, tr("Cover not opened"),
                      tr("The cover \"%1\" could not be opened.\n\n%2")
                          .arg(QDir::toNativeSeparators(p_FileName), error));
         return false;
     }
-    const CoverState &state = file.state;
-    m_Texts->setTexts(state.title.text, state.subTitle.text, state.header.text, state.text.text);
+    // An opened cover is where its history starts.
+    m_View->scene()->history()->clear();
+    m_CoverFileName = p_FileName;
+    return true;
+}
+
+QString MainWindow::showCover(const CoverState &p_State)
+{
+    const QString error = m_View->scene()->restore(p_State);
+    if (!error.isEmpty())
+        return error;
+    m_Texts->setTexts(p_State.title.text, p_State.subTitle.text, p_State.header.text,
+                      p_State.text.text);
     // An editor that already held this text sent nothing: before the first
     // show it is empty while the cover still holds its own placeholder.
     textChanged();
-    // An opened cover is where its history starts, and nothing is due to replace it.
-    m_View->scene()->history()->clear();
+    // Nothing is due to replace it.
     m_SamplesDue = false;
-    m_CoverFileName = p_FileName;
-    return true;
+    return {};
+}
+
+CoverState MainWindow::coverState() const
+{
+    CoverState state = m_View->scene()->state();
+    // The body as typed: the scene holds it as laid-out rich text.
+    state.text.text = ui->text_edit->toPlainText();
+    return state;
 }
 
 void MainWindow::saveCoverFile()
@@ -111,10 +130,7 @@ bool MainWindow::saveAs()
 
 bool MainWindow::writeCover(const QString &p_FileName)
 {
-    CoverState state = m_View->scene()->state();
-    // The body as typed: the scene holds it as laid-out rich text.
-    state.text.text = ui->text_edit->toPlainText();
-    const QString error = writeCoverFile(p_FileName, state);
+    const QString error = writeCoverFile(p_FileName, coverState());
     if (!error.isEmpty()) {
         plainWarning(this, tr("Cover not saved"),
                      tr("The cover could not be saved as \"%1\".\n\n%2")
@@ -145,8 +161,16 @@ bool MainWindow::settleUnsavedChanges()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (settleUnsavedChanges())
+    // As the desktop session ends, the window closes without a question: its
+    // recovery record keeps the changes, and the next start offers them back.
+    if (qApp->isSavingSession()) {
         event->accept();
-    else
+        return;
+    }
+    if (!settleUnsavedChanges()) {
         event->ignore();
+        return;
+    }
+    m_Keeper->clear();
+    event->accept();
 }

@@ -1,0 +1,105 @@
+#include "recoveryoffer.h"
+
+#include "mainwindow.h"
+#include "recoveryrecord.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+QString tr(const char *p_Text)
+{
+    return QCoreApplication::translate("RecoveryOffer", p_Text);
+}
+
+// The cover as the user knows it: its file's name, or else its title.
+QString coverName(const RecoveredCover &p_Cover)
+{
+    if (!p_Cover.fileName.isEmpty())
+        return tr("“%1”").arg(QFileInfo(p_Cover.fileName).fileName());
+    const QString title = p_Cover.state.title.text.simplified();
+    if (!title.isEmpty())
+        return tr("the cover “%1”").arg(title);
+    return tr("a cover");
+}
+
+QString keptAt(const RecoveredCover &p_Cover)
+{
+    if (!p_Cover.kept.isValid())
+        return QString();
+    return tr(", last kept on %1")
+        .arg(QLocale().toString(p_Cover.kept.toLocalTime(), QLocale::ShortFormat));
+}
+
+// True for Recover. Recover is the default, so Enter takes the work back;
+// Escape does nothing, as neither answer is a safe way out.
+bool askToRecover(const RecoveredCover &p_Cover)
+{
+    QMessageBox box(QMessageBox::Question, tr("Recover Cover"),
+                    tr("Quillbay ended without saving %1%2.\n\nRecover it to go on where you "
+                       "left off, or discard it.")
+                        .arg(coverName(p_Cover), keptAt(p_Cover)));
+    box.setTextFormat(Qt::PlainText);
+    QPushButton *recover = box.addButton(tr("Recover"), QMessageBox::AcceptRole);
+    box.addButton(tr("Discard"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(recover);
+    box.exec();
+    return box.clickedButton() == recover;
+}
+
+// True for Discard. A record that this Quillbay cannot read may come from a
+// newer one, so the default keeps it for later.
+bool askToDiscardRefused(const RecoveredCover &p_Cover, const QString &p_Reason)
+{
+    QMessageBox box(QMessageBox::Warning, tr("Recover Cover"),
+                    tr("Quillbay ended without saving %1%2, but what was kept cannot be "
+                       "recovered.\n\n%3\n\nDiscard it, or keep it for later?")
+                        .arg(coverName(p_Cover), keptAt(p_Cover), p_Reason));
+    box.setTextFormat(Qt::PlainText);
+    QPushButton *discard = box.addButton(tr("Discard"), QMessageBox::DestructiveRole);
+    QPushButton *later = box.addButton(tr("Keep for Later"), QMessageBox::RejectRole);
+    box.setDefaultButton(later);
+    box.exec();
+    return box.clickedButton() == discard;
+}
+} // namespace
+
+MainWindow *anotherWindow()
+{
+    auto *window = new MainWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(QCoreApplication::applicationName());
+    return window;
+}
+
+bool offerRecoveredCovers(MainWindow *p_Window)
+{
+    bool taken = false;
+    for (std::unique_ptr<RecoveryRecord> &record : RecoveryRecord::takeOrphans(recoveryFolder())) {
+        const RecoveredCover cover = record->read();
+        QString refusal = cover.error;
+        if (refusal.isEmpty()) {
+            if (!askToRecover(cover)) {
+                record->remove();
+                continue;
+            }
+            MainWindow *window = taken ? anotherWindow() : p_Window;
+            refusal = window->recover(cover, record);
+            if (refusal.isEmpty()) {
+                if (window != p_Window)
+                    window->show();
+                taken = true;
+                continue;
+            }
+            if (window != p_Window)
+                delete window;
+        }
+        // Left alone, the record is offered again at the next start.
+        if (askToDiscardRefused(cover, refusal))
+            record->remove();
+    }
+    return taken;
+}
