@@ -9,12 +9,14 @@ run_packages=(
     qt5-image-formats-plugins   # TIFF, WebP and friends for photos
     fonts-crosextra-carlito     # metric twin of the cover font Calibri
     libzip-dev pkg-config       # cover files are ZIP containers
+    libqpdf-dev libjpeg-dev     # the cover's PDF: finished and read back by qpdf
 )
 test_packages=(
     "${run_packages[@]}"
     xvfb xauth xdotool libx11-dev  # the real program under a virtual display
     openbox x11-utils              # a real window manager there, and xprop to see it start
     imagemagick poppler-utils      # reading screenshots, images and PDFs
+    qpdf                           # qpdf --check on every PDF written
     libimage-exiftool-perl         # photo orientation fixtures
     cups printer-driver-cups-pdf   # a real print queue that writes PDF
     mingw-w64 wine64               # the Windows version reader, cross-built and run

@@ -2,10 +2,12 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 namespace Ui {
 class MainWindow;
 }
-class QGraphicsScene;
+struct CoverState;
 class QMenu;
 class QPosterView;
 class TextFieldHistory;
@@ -53,12 +55,15 @@ private:
     bool save();
     bool saveAs();
     bool writeCover(const QString &p_FileName);
+    // The cover as shown, the body text as typed.
+    CoverState coverState() const;
     bool loadCover(const QString &p_FileName);
     // Asks what to do with unsaved changes; false when the user keeps them open.
     bool settleUnsavedChanges();
-    // Asks for a file name and writes the cover there, warning when that fails.
+    // Asks for a file name and writes the cover there, warning when that
+    // fails; the export is told the name and the file type chosen.
     void saveCover(const QString &p_Caption, const QString &p_Filter,
-                   QString (*p_Export)(QGraphicsScene *, const QString &));
+                   const std::function<QString(const QString &, const QString &)> &p_Export);
 
     Ui::MainWindow *ui;
     QPosterView *m_View;
