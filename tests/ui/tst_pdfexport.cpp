@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -108,6 +109,8 @@ private slots:
     void photoGoesInAsItsFile();
     void otherPhotoGoesInLossless();
     void pdfOpensAsTheCoverInFreshWindow();
+    void openedPdfSaysWhatItFound_data();
+    void openedPdfSaysWhatItFound();
 
 private:
     QPosterScene *newScene();
@@ -303,6 +306,65 @@ void TestPdfExport::pdfOpensAsTheCoverInFreshWindow()
     const QString png = m_Dir.filePath("reopened.png");
     QCOMPARE(exportCoverImage(fresh.findChild<QPosterView *>()->scene(), png), QString());
     QCOMPARE(QImage(png), saved);
+}
+
+void TestPdfExport::openedPdfSaysWhatItFound_data()
+{
+    QTest::addColumn<QByteArray>("appended");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("changed after export") << QByteArray("\n% an update by another tool\n") << true
+                                          << "was changed after Quillbay wrote it";
+    QTest::newRow("foreign PDF") << QByteArray() << false << "holds no Quillbay cover";
+}
+
+// Opening from the command line: a refusal leaves the cover shown as it
+// was; a changed PDF is named before its cover opens. Both say so in plain text.
+void TestPdfExport::openedPdfSaysWhatItFound()
+{
+    QFETCH(QByteArray, appended);
+    QFETCH(bool, opens);
+    QFETCH(QString, message);
+    QString fileName = m_Dir.filePath("opened.pdf");
+    if (opens) {
+        newScene()->setTitle(QStringLiteral("From the PDF"));
+        fileName = exportPdf("opened.pdf", PdfPage::Bleed);
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::Append) && file.write(appended) == appended.size());
+    } else {
+        QPdfWriter foreign(fileName);
+        QPainter painter(&foreign);
+        painter.drawRect(10, 10, 100, 100);
+    }
+
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QPosterScene *scene = window.findChild<QPosterView *>()->scene();
+    const QString before = m_Dir.filePath("before.png");
+    QCOMPARE(exportCoverImage(scene, before), QString());
+
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    ModalAnswer box(
+        [](QWidget *p_Widget) { return qobject_cast<QMessageBox *>(p_Widget) != nullptr; },
+        [&text, &format](QWidget *p_Widget) {
+            auto *messageBox = qobject_cast<QMessageBox *>(p_Widget);
+            text = messageBox->text();
+            format = messageBox->textFormat();
+            messageBox->accept();
+        });
+    window.openFile(fileName);
+    QVERIFY(box.answered());
+    QVERIFY2(text.contains(message), qPrintable(text));
+    if (opens) {
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(scene->state().title.text, QStringLiteral("From the PDF"));
+        return;
+    }
+    const QString after = m_Dir.filePath("after.png");
+    QCOMPARE(exportCoverImage(scene, after), QString());
+    QCOMPARE(QImage(after), QImage(before));
 }
 
 QTEST_MAIN(TestPdfExport)
