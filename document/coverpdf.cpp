@@ -125,6 +125,14 @@ QPDFObjectHandle box(double p_Left, double p_Bottom, double p_Right, double p_To
         QPDFObjectHandle::newReal(p_Right, Places), QPDFObjectHandle::newReal(p_Top, Places)});
 }
 
+// A zlib stream, as /FlateDecode takes it: qCompress's data without its
+// leading length.
+std::string deflated(const std::string &p_Data)
+{
+    const QByteArray packed = qCompress(QByteArray::fromRawData(p_Data.data(), int(p_Data.size())));
+    return std::string(packed.constData() + 4, size_t(packed.size() - 4));
+}
+
 // The toolkit draws from the top of a page of whole points; the page's top
 // moves to the exact height, and the boxes are set to the exact sizes.
 void setBoxes(QPDF &p_Pdf, QPDFPageObjectHelper &p_Page, const CoverPdfParts &p_Parts)
@@ -202,7 +210,8 @@ void putPhoto(QPDF &p_Pdf, QPDFObjectHandle &p_Image, const PdfPhoto &p_Photo)
         colour.append(reinterpret_cast<const char *>(rgb.constScanLine(y)),
                       size_t(rgb.width()) * 3);
     dict.replaceKey("/ColorSpace", QPDFObjectHandle::newName("/DeviceRGB"));
-    p_Image.replaceStreamData(colour, QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
+    p_Image.replaceStreamData(deflated(colour), QPDFObjectHandle::newName("/FlateDecode"),
+                              QPDFObjectHandle::newNull());
     if (!pixels.hasAlphaChannel())
         return;
     const QImage alpha = pixels.convertToFormat(QImage::Format_Alpha8);
@@ -211,8 +220,9 @@ void putPhoto(QPDF &p_Pdf, QPDFObjectHandle &p_Image, const PdfPhoto &p_Photo)
     for (int y = 0; y < alpha.height(); ++y)
         coverage.append(reinterpret_cast<const char *>(alpha.constScanLine(y)),
                         size_t(alpha.width()));
-    QPDFObjectHandle mask = p_Pdf.newStream(coverage);
+    QPDFObjectHandle mask = p_Pdf.newStream(deflated(coverage));
     QPDFObjectHandle maskDict = mask.getDict();
+    maskDict.replaceKey("/Filter", QPDFObjectHandle::newName("/FlateDecode"));
     maskDict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
     maskDict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Image"));
     maskDict.replaceKey("/Width", QPDFObjectHandle::newInteger(alpha.width()));
@@ -278,7 +288,7 @@ QImage photoStandIn()
     return standIn;
 }
 
-PdfPhoto pdfPhoto(const QByteArray &p_Bytes, const QImage &p_Upright)
+PdfPhoto pdfPhoto(const QByteArray &p_Bytes, const std::function<QImage()> &p_Upright)
 {
     PdfPhoto photo;
     const JpegHeader header =
@@ -291,8 +301,8 @@ PdfPhoto pdfPhoto(const QByteArray &p_Bytes, const QImage &p_Upright)
         photo.upright = uprightTransform(photo.size, storedOrientation(p_Bytes));
         return photo;
     }
-    photo.pixels = p_Upright;
-    photo.size = p_Upright.size();
+    photo.pixels = p_Upright();
+    photo.size = photo.pixels.size();
     return photo;
 }
 
@@ -319,9 +329,10 @@ QString finishCoverPdf(const CoverPdfParts &p_Parts, QByteArray &p_Pdf)
 
         QPDFWriter writer(pdf);
         writer.setOutputMemory();
-        // The page's streams as the toolkit compressed them and the JPEG as
-        // it is; only what is not compressed yet gets deflated.
+        // Every stream as it is: the toolkit compressed the page's, the
+        // photo is compressed, and the cover file is a ZIP already.
         writer.setDecodeLevel(qpdf_dl_none);
+        writer.setCompressStreams(false);
         writer.setObjectStreamMode(qpdf_o_disable);
         // Associated files and Unicode file names.
         writer.setMinimumPDFVersion("1.7");

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTransform>
 
+#include <functional>
+
 // The cover's PDF: the toolkit draws the page, then the file is finished
 // here in memory: exact page boxes, the photo's own bytes in place of the
 // toolkit's copy of it, and the cover file attached as "cover.quillbay".
@@ -34,8 +36,9 @@ struct PdfPhoto
     QTransform upright;
 };
 
-// p_Bytes as a file, p_Upright as decoded and turned by the photo loader.
-PdfPhoto pdfPhoto(const QByteArray &p_Bytes, const QImage &p_Upright);
+// p_Bytes as a file; p_Upright gives its pixels as decoded and turned by
+// the photo loader, asked for only when the photo is no JPEG.
+PdfPhoto pdfPhoto(const QByteArray &p_Bytes, const std::function<QImage()> &p_Upright);
 
 // The image that the toolkit draws where the photo goes, through the
 // photo's transform onto (0, 0, size) of its PdfPhoto; it is found by its

@@ -148,10 +148,10 @@ QString exportCoverPdf(QPosterScene *p_Scene, const CoverState &p_State, const Q
     const double unitsPerPoint = page.width() / CoverTrimPoints.width();
     const QRectF source = page.adjusted(-bleed * unitsPerPoint, -bleed * unitsPerPoint,
                                         bleed * unitsPerPoint, bleed * unitsPerPoint);
-    const QPixmap shown = p_Scene->photoItem()->pixmap();
+    const QPixmap &shown = p_Scene->photoItem()->pixmap();
     parts.hasPhoto = !p_State.photo.bytes.isEmpty() && !shown.isNull();
     if (parts.hasPhoto)
-        parts.photo = pdfPhoto(p_State.photo.bytes, shown.toImage());
+        parts.photo = pdfPhoto(p_State.photo.bytes, [&shown] { return shown.toImage(); });
 
     {
         // The toolkit's page is a little larger than the cover, in whole

@@ -203,7 +203,10 @@ void TestPdfCover::changedPdfOpensWithNote_data()
     QTest::addColumn<QByteArray>("pdf");
     // An update appended by another tool, as an annotation or a signature is.
     QTest::newRow("update appended") << m_Pdf + "\n% an incremental update\n";
-    QTest::newRow("written anew") << edited(m_Pdf, [](QPDF &) {});
+    QTest::newRow("written anew with a title") << edited(m_Pdf, [](QPDF &p_Pdf) {
+        p_Pdf.getTrailer().getKey("/Info").replaceKey("/Title",
+                                                      QPDFObjectHandle::newString("Edited"));
+    });
     QTest::newRow("one byte changed") << QByteArray(m_Pdf).replace("/Creator", "/CreatoR");
 }
 
