@@ -2,8 +2,11 @@
 // each against the least the same work on the photo file alone costs.
 
 #include "benchsupport.h"
+#include "coverexport.h"
 #include "coverfile.h"
+#include "pdfcover.h"
 #include "photoloader.h"
+#include "qposterscene.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -100,6 +103,32 @@ void BM_OpenCover(benchmark::State &p_State)
     }
 }
 BENCHMARK(BM_OpenCover)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// Opening the same cover from a PDF that Quillbay wrote, with the photo on
+// its page: against BM_OpenCover, what finding and unpacking the attached
+// cover file costs.
+void BM_OpenCoverPdf(benchmark::State &p_State)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cover.pdf"));
+    const CoverState state = coverWithPhoto();
+    QPosterScene scene(nullptr);
+    if (!scene.restore(state).isEmpty() ||
+        !exportCoverPdf(&scene, state, path, PdfPage::Trimmed).isEmpty()) {
+        p_State.SkipWithError("the PDF could not be written");
+        return;
+    }
+    for (auto _ : p_State) {
+        const CoverPdf pdf = readCoverPdf(path);
+        const LoadedPhoto photo = decodePhoto(pdf.cover.state.photo.bytes);
+        if (!pdf.cover.error.isEmpty() || pdf.changed || !isCameraPhoto(photo.image.size())) {
+            p_State.SkipWithError("the PDF's cover was not opened");
+            return;
+        }
+        benchmark::DoNotOptimize(photo.image.constBits());
+    }
+}
+BENCHMARK(BM_OpenCoverPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 // The reference: the photo file opened alone, as the photo chooser does.
 void BM_LoadPhoto(benchmark::State &p_State)

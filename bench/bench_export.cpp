@@ -3,12 +3,14 @@
 
 #include "benchsupport.h"
 #include "coverexport.h"
+#include "coverpaper.h"
 #include "qposterscene.h"
 
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -147,6 +149,7 @@ void exportPdf(benchmark::State &p_State, bool p_WithPhoto)
             p_State.SkipWithError(qPrintable(error));
     }
     p_State.counters["bytes"] = double(QFileInfo(fileName).size());
+    p_State.counters["photo_bytes"] = p_WithPhoto ? double(QFileInfo(benchPhoto()).size()) : 0.0;
 }
 
 void BM_ExportPdf(benchmark::State &p_State)
@@ -154,6 +157,26 @@ void BM_ExportPdf(benchmark::State &p_State)
     exportPdf(p_State, true);
 }
 BENCHMARK(BM_ExportPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// The reference: the page as the toolkit's PDF writer alone makes it, which
+// decodes the photo and encodes it again as a JPEG of its own.
+void BM_ExportPdfToolkit(benchmark::State &p_State)
+{
+    const auto scene = coverScene(p_State, true);
+    if (!scene)
+        return;
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("toolkit.pdf"));
+    for (auto _ : p_State) {
+        QPdfWriter pdf(fileName);
+        pdf.setPageLayout(coverPaperLayout());
+        renderCover(scene.get(), &pdf);
+    }
+    if (QFileInfo(fileName).size() < 1024 * 1024)
+        p_State.SkipWithError("the toolkit's PDF was written without the photo");
+    p_State.counters["bytes"] = double(QFileInfo(fileName).size());
+}
+BENCHMARK(BM_ExportPdfToolkit)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 // The same page with its texts only: what the photo adds to a PDF.
 void BM_ExportPdfNoPhoto(benchmark::State &p_State)

@@ -168,8 +168,19 @@ def main():
         f"{jpeg / jpeg_default:.2f}x", "info", "info")
     pdf = find(export, "BM_ExportPdf")
     pdf_empty = find(export, "BM_ExportPdfNoPhoto")
+    pdf_toolkit = find(export, "BM_ExportPdfToolkit")
     row("PDF export", f"{fmt_ms(ms(pdf))}, {fmt_mb(pdf['bytes'])}",
         fmt_ms(ms(pdf_empty)) + " no photo", f"{ms(pdf) / ms(pdf_empty):.1f}x", "info", "info")
+    pdf_ratio = ms(pdf) / ms(pdf_toolkit)
+    row("PDF export against the toolkit's", fmt_ms(ms(pdf)),
+        fmt_ms(ms(pdf_toolkit)) + " toolkit re-encoding", f"{pdf_ratio:.2f}x", "<= 0.5x",
+        verdict(pdf_ratio <= 0.5))
+    pdf_growth = pdf["bytes"] - pdf["photo_bytes"]
+    row("PDF size beyond the photo file", fmt_mb(pdf_growth), fmt_mb(pdf["photo_bytes"]) + " photo",
+        "-", "<= 1 MB", verdict(pdf_growth <= 1024 * 1024))
+    pdf_opened = ms(find(coverfile, "BM_OpenCoverPdf"))
+    row("Opening a cover from its PDF", fmt_ms(pdf_opened), fmt_ms(cover_opened) + " cover file",
+        f"{pdf_opened / cover_opened:.2f}x", "<= 1.2x", verdict(pdf_opened / cover_opened <= 1.2))
 
     # Start-up.
     for label, runs, goal in (("X11/Xvfb", startup_x11, 1.25),

@@ -1,6 +1,7 @@
 #include "qposterview.h"
 
 #include "coverfile.h"
+#include "pdfcover.h"
 #include "photomimedata.h"
 #include "preflightnotes.h"
 #include "qposterscene.h"
@@ -13,11 +14,17 @@ namespace {
 // Pixels of background left around the page in the fitted dimension.
 constexpr double Margin = 10.0;
 
-// A dragged file that the preview takes: a photo or a cover file.
+// A cover file, or a PDF that may hold one; a PDF is told by its name.
+bool isCover(const QString &p_FileName)
+{
+    return isPdfName(p_FileName) || looksLikeCoverFile(p_FileName);
+}
+
+// A dragged file that the preview takes: a photo or a cover.
 QString droppedFile(const QMimeData *p_Data)
 {
     const QString fileName = localFileIn(p_Data);
-    if (!fileName.isEmpty() && (looksLikeCoverFile(fileName) || !imageFileIn(p_Data).isEmpty()))
+    if (!fileName.isEmpty() && (isCover(fileName) || !imageFileIn(p_Data).isEmpty()))
         return fileName;
     return QString();
 }
@@ -85,7 +92,7 @@ void QPosterView::dropEvent(QDropEvent *event)
     // After the drop has returned: a question or a warning must not hold up
     // the program the file was dragged from.
     QTimer::singleShot(0, this, [this, fileName] {
-        if (looksLikeCoverFile(fileName))
+        if (isCover(fileName))
             emit coverDropped(fileName);
         else
             m_Scene->openPhoto(fileName);

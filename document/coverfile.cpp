@@ -300,7 +300,7 @@ bool addEntry(zip_t *p_Archive, const char *p_Name, const QByteArray &p_Bytes, z
     return zip_set_file_compression(p_Archive, zip_uint64_t(index), p_Method, 0) == 0;
 }
 
-// libzip writes the container straight into the QSaveFile: a source whose
+// libzip writes the container straight into the device: a source whose
 // writing commands go to the file, and which has nothing to read, so that
 // the archive starts empty. libzip wants the reading commands announced
 // all the same, before it takes a source for writable.
@@ -309,7 +309,7 @@ bool addEntry(zip_t *p_Archive, const char *p_Name, const QByteArray &p_Bytes, z
 class SaveTarget
 {
 public:
-    explicit SaveTarget(QSaveFile &p_File) : m_File(p_File) { zip_error_init(&m_Error); }
+    explicit SaveTarget(QIODevice &p_File) : m_File(p_File) { zip_error_init(&m_Error); }
     ~SaveTarget() { zip_error_fini(&m_Error); }
     SaveTarget(const SaveTarget &) = delete;
     SaveTarget &operator=(const SaveTarget &) = delete;
@@ -319,6 +319,8 @@ public:
     {
         return static_cast<SaveTarget *>(p_Target)->run(p_Data, p_Length, p_Command);
     }
+
+    bool writeFailed() const { return m_WriteFailed; }
 
 private:
     static constexpr int GatherBytes = 1024 * 1024;
@@ -366,7 +368,7 @@ private:
         }
         case ZIP_SOURCE_COMMIT_WRITE:
             return flush() ? 0 : -1;
-        // The QSaveFile commits, or cancels, once libzip is done.
+        // The caller commits, or cancels, once libzip is done.
         case ZIP_SOURCE_ROLLBACK_WRITE:
             m_Gathered.clear();
             return 0;
@@ -384,19 +386,22 @@ private:
     {
         const bool written = m_File.write(m_Gathered) == m_Gathered.size();
         m_Gathered.resize(0);
-        if (!written)
+        if (!written) {
+            m_WriteFailed = true;
             zip_error_set(&m_Error, ZIP_ER_WRITE, 0);
+        }
         return written;
     }
 
-    QSaveFile &m_File;
+    QIODevice &m_File;
     QByteArray m_Gathered;
     zip_error_t m_Error;
+    bool m_WriteFailed = false;
 };
 
-// Writes the container into p_File, an open QSaveFile; the reason in words
+// Writes the container into p_File, open for writing; the reason in words
 // if it could not.
-QString zipCover(QSaveFile &p_File, const QByteArray &p_Description, const QString &p_PhotoEntry,
+QString zipCover(QIODevice &p_File, const QByteArray &p_Description, const QString &p_PhotoEntry,
                  const QByteArray &p_Photo)
 {
     SaveTarget target(p_File);
@@ -421,7 +426,7 @@ QString zipCover(QSaveFile &p_File, const QByteArray &p_Description, const QStri
              addEntry(archive.get(), photoEntry.constData(), p_Photo, ZIP_CM_STORE));
         if (added && zip_close(archive.get()) == 0)
             (void)archive.release();
-        else if (p_File.error() != QFileDevice::NoError)
+        else if (target.writeFailed())
             reason = p_File.errorString();
         else
             reason = QString::fromLocal8Bit(zip_strerror(archive.get()));
@@ -431,7 +436,9 @@ QString zipCover(QSaveFile &p_File, const QByteArray &p_Description, const QStri
 }
 } // namespace
 
-QString writeCoverFile(const QString &p_FileName, const CoverState &p_State)
+namespace {
+// Why p_State cannot be kept in a cover file, or an empty string.
+QString checkStorable(const CoverState &p_State)
 {
     const QString invalid = checkCoverState(p_State);
     if (!invalid.isEmpty())
@@ -440,20 +447,46 @@ QString writeCoverFile(const QString &p_FileName, const CoverState &p_State)
         return tr("The photo's file of %1 MB is larger than a cover can hold (at most %2 MB).")
             .arg(megabytes(p_State.photo.bytes.size()), megabytes(MaxPhotoEntryBytes));
     }
+    return {};
+}
 
+QString zipCover(QIODevice &p_Device, const CoverState &p_State)
+{
     const QString photoEntry =
         p_State.photo.bytes.isEmpty() ? QString() : photoEntryName(p_State.photo.bytes);
+    return zipCover(p_Device, coverDescription(p_State, photoEntry), photoEntry,
+                    p_State.photo.bytes);
+}
+} // namespace
+
+QString writeCoverFile(const QString &p_FileName, const CoverState &p_State)
+{
+    const QString invalid = checkStorable(p_State);
+    if (!invalid.isEmpty())
+        return invalid;
     QSaveFile file(p_FileName);
     if (!file.open(QIODevice::WriteOnly))
         return tr("It cannot be created: %1.").arg(file.errorString());
-    const QString reason =
-        zipCover(file, coverDescription(p_State, photoEntry), photoEntry, p_State.photo.bytes);
+    const QString reason = zipCover(file, p_State);
     if (!reason.isEmpty()) {
         file.cancelWriting();
         return tr("It could not be written: %1.").arg(reason);
     }
     if (!file.commit())
         return tr("It could not be written: %1.").arg(file.errorString());
+    return {};
+}
+
+QString coverFileData(const CoverState &p_State, QByteArray &p_Data)
+{
+    const QString invalid = checkStorable(p_State);
+    if (!invalid.isEmpty())
+        return invalid;
+    QBuffer buffer(&p_Data);
+    buffer.open(QIODevice::WriteOnly);
+    const QString reason = zipCover(buffer, p_State);
+    if (!reason.isEmpty())
+        return tr("It could not be written: %1.").arg(reason);
     return {};
 }
 

@@ -28,6 +28,8 @@ constexpr int MaxCoverEntries = 16;
 // only by a complete new one. Returns the reason, in words for the user, why
 // it could not be written, or an empty string.
 QString writeCoverFile(const QString &p_FileName, const CoverState &p_State);
+// The same cover file into p_Data, in memory.
+QString coverFileData(const CoverState &p_State, QByteArray &p_Data);
 
 // A cover read back, or the reason, in words for the user, why it was refused.
 struct CoverFile

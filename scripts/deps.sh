@@ -10,6 +10,7 @@ run_packages=(
     fonts-crosextra-carlito     # metric twin of the cover font Calibri
     libzip-dev pkg-config       # cover files are ZIP containers
     zlib1g-dev                  # PNG export's compression
+    libqpdf-dev libjpeg-dev     # the cover's PDF: finished and read back by qpdf
 )
 test_packages=(
     "${run_packages[@]}"
@@ -17,6 +18,7 @@ test_packages=(
     openbox x11-utils              # a real window manager there, and xprop to see it start
     imagemagick poppler-utils      # reading screenshots, images and PDFs
     unzip                          # reading recovery records as any unzip does
+    qpdf                           # qpdf --check on every PDF written
     libimage-exiftool-perl         # photo orientation fixtures
     cups printer-driver-cups-pdf   # a real print queue that writes PDF
     mingw-w64 wine64               # the Windows version reader, cross-built and run

@@ -1,9 +1,12 @@
 #include "coverexport.h"
 
 #include "colourglyphs.h"
-#include "coverpaper.h"
+#include "coverfile.h"
+#include "coverpdf.h"
+#include "graphicsphotoitem.h"
 #include "hugepageimage.h"
 #include "parallelpng.h"
+#include "qposterscene.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -18,6 +21,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QThread>
+#include <QtMath>
 
 namespace {
 QString tr(const char *p_Text)
@@ -55,6 +59,67 @@ QString commitTarget(QSaveFile &p_File)
         return p_File.errorString();
     return QString();
 }
+
+QString writeTarget(const QString &p_FileName, const QByteArray &p_Data)
+{
+    QSaveFile file(p_FileName);
+    QString error = openTarget(file);
+    if (!error.isEmpty())
+        return error;
+    if (file.write(p_Data) != p_Data.size()) {
+        error = file.errorString();
+        file.cancelWriting();
+        return error;
+    }
+    return commitTarget(file);
+}
+
+// Everything of the scene but its white page and the photo, which lies on
+// the page: the paper is white already, and the photo goes in separately.
+class PageLeftOut
+{
+public:
+    explicit PageLeftOut(QGraphicsItem *p_Page) : m_Page(p_Page), m_Opacity(p_Page->opacity())
+    {
+        m_Page->setOpacity(0.0);
+    }
+    ~PageLeftOut() { m_Page->setOpacity(m_Opacity); }
+    Q_DISABLE_COPY(PageLeftOut)
+
+private:
+    QGraphicsItem *m_Page;
+    double m_Opacity;
+};
+
+// Draws the cover on the page's whole paint area: the scene's page, or with
+// bleed the page and its bleed around it. The photo is drawn as a stand-in
+// where its own image goes in once the toolkit has drawn the page.
+void drawPdfPage(QPosterScene *p_Scene, QPdfWriter *p_Pdf, const QRectF &p_Source,
+                 const QSizeF &p_Points, const PdfPhoto *p_Photo)
+{
+    const double unitsPerPoint = p_Pdf->resolution() / 72.0;
+    const QRectF target(QPointF(0, 0), p_Points * unitsPerPoint);
+    const QTransform sceneToPage = QTransform::fromTranslate(-p_Source.left(), -p_Source.top()) *
+                                   QTransform::fromScale(target.width() / p_Source.width(),
+                                                         target.height() / p_Source.height());
+    const ColourGlyphsAsImages colourGlyphs(p_Scene, p_Pdf);
+    QPainter painter(p_Pdf);
+    painter.setClipRect(target);
+    const GraphicsPhotoItem *photo = p_Scene->photoItem();
+    if (p_Photo) {
+        painter.save();
+        painter.setTransform(p_Photo->upright *
+                             QTransform::fromTranslate(photo->offset().x(), photo->offset().y()) *
+                             photo->sceneTransform() * sceneToPage);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(p_Photo->size)), photoStandIn());
+        painter.restore();
+    }
+    {
+        const PageLeftOut pageLeftOut(photo->parentItem());
+        p_Scene->render(&painter, target, p_Source, Qt::IgnoreAspectRatio);
+    }
+    painter.end();
+}
 } // namespace
 
 void renderCover(QGraphicsScene *p_Scene, QPaintDevice *p_Device)
@@ -65,21 +130,52 @@ void renderCover(QGraphicsScene *p_Scene, QPaintDevice *p_Device)
     painter.end();
 }
 
-QString exportCoverPdf(QGraphicsScene *p_Scene, const QString &p_FileName)
+QString exportCoverPdf(QPosterScene *p_Scene, const CoverState &p_State, const QString &p_FileName,
+                       PdfPage p_Page)
 {
-    QSaveFile file(p_FileName);
-    QString error = openTarget(file);
+    CoverPdfParts parts;
+    QString error = coverFileData(p_State, parts.coverFile);
     if (!error.isEmpty())
         return error;
+    parts.bleed = p_Page == PdfPage::Bleed;
+    const double bleed = parts.bleed ? CoverBleedPoints : 0.0;
+    parts.mediaPoints = CoverTrimPoints + QSizeF(2 * bleed, 2 * bleed);
+    parts.trimPoints = QRectF(QPointF(bleed, bleed), CoverTrimPoints);
+    const QRectF page = p_Scene->sceneRect();
+    const double unitsPerPoint = page.width() / CoverTrimPoints.width();
+    const QRectF source = page.adjusted(-bleed * unitsPerPoint, -bleed * unitsPerPoint,
+                                        bleed * unitsPerPoint, bleed * unitsPerPoint);
+    const QPixmap &shown = p_Scene->photoItem()->pixmap();
+    parts.hasPhoto = !p_State.photo.bytes.isEmpty() && !shown.isNull();
+    if (parts.hasPhoto)
+        parts.photo = pdfPhoto(p_State.photo.bytes, [&shown] { return shown.toImage(); });
+
     {
-        // The same page a PDF printer makes: screen resolution, its default margins.
-        QPdfWriter pdf(&file);
+        // The toolkit's page is a little larger than the cover, in whole
+        // points, and has no margins; the exact boxes are set afterwards.
+        QBuffer drawn(&parts.page);
+        drawn.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&drawn);
         pdf.setCreator(QCoreApplication::applicationName());
         pdf.setResolution(pdfResolution());
-        pdf.setPageLayout(coverPaperLayout());
-        renderCover(p_Scene, &pdf);
+        const QSize wholePoints(qCeil(parts.mediaPoints.width()),
+                                qCeil(parts.mediaPoints.height()));
+        pdf.setPageLayout(
+            QPageLayout(QPageSize(wholePoints, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                        QPageLayout::Portrait, QMarginsF()));
+        drawPdfPage(p_Scene, &pdf, source, parts.mediaPoints,
+                    parts.hasPhoto ? &parts.photo : nullptr);
     }
-    return commitTarget(file);
+    QByteArray finished;
+    error = finishCoverPdf(parts, finished);
+    if (!error.isEmpty())
+        return error;
+    return writeTarget(p_FileName, finished);
+}
+
+QString exportCoverPdf(QPosterScene *p_Scene, const QString &p_FileName)
+{
+    return exportCoverPdf(p_Scene, p_Scene->state(), p_FileName, PdfPage::Trimmed);
 }
 
 QString exportCoverImage(QGraphicsScene *p_Scene, const QString &p_FileName)

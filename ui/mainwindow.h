@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -71,9 +72,10 @@ private:
     void startKeeping();
     // Asks what to do with unsaved changes; false when the user keeps them open.
     bool settleUnsavedChanges();
-    // Asks for a file name and writes the cover there, warning when that fails.
+    // Asks for a file name and writes the cover there, warning when that
+    // fails; the export is told the name and the file type chosen.
     void saveCover(const QString &p_Caption, const QString &p_Filter,
-                   QString (*p_Export)(QGraphicsScene *, const QString &));
+                   const std::function<QString(const QString &, const QString &)> &p_Export);
 
     Ui::MainWindow *ui;
     QPosterView *m_View;

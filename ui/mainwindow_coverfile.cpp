@@ -2,6 +2,7 @@
 
 #include "coverfile.h"
 #include "coverkeeper.h"
+#include "pdfcover.h"
 #include "plainwarning.h"
 #include "qposterscene.h"
 #include "qposterview.h"
@@ -23,6 +24,14 @@ QString coverFilter()
         .arg(CoverFileSuffix);
 }
 
+// A PDF that Quillbay wrote opens as its cover too.
+QString openCoverFilter()
+{
+    return QCoreApplication::translate("MainWindow",
+                                       "Quillbay covers (*.%1 *.pdf);;All Files (*.*)")
+        .arg(CoverFileSuffix);
+}
+
 // The title as a file name: characters that no file system takes are left out.
 QString suggestedName(const QString &p_Title)
 {
@@ -36,7 +45,8 @@ QString suggestedName(const QString &p_Title)
 
 void MainWindow::openFile(const QString &p_FileName)
 {
-    if (looksLikeCoverFile(p_FileName) ||
+    // A PDF is told by its name alone: looking inside a pipe would block.
+    if (isPdfName(p_FileName) || looksLikeCoverFile(p_FileName) ||
         QFileInfo(p_FileName).suffix().compare(CoverFileSuffix, Qt::CaseInsensitive) == 0)
         loadCover(p_FileName);
     else
@@ -48,7 +58,7 @@ void MainWindow::openCoverFile()
     if (!settleUnsavedChanges())
         return;
     const QString fileName =
-        QFileDialog::getOpenFileName(this, tr("Open Cover"), QString(), coverFilter());
+        QFileDialog::getOpenFileName(this, tr("Open Cover"), QString(), openCoverFilter());
     if (!fileName.isEmpty())
         loadCover(fileName);
 }
@@ -62,8 +72,18 @@ void MainWindow::openDroppedCover(QString p_FileName)
 // A refused file leaves the cover shown exactly as it was.
 bool MainWindow::loadCover(const QString &p_FileName)
 {
-    const CoverFile file = readCoverFile(p_FileName);
+    const CoverPdf pdf = isPdfName(p_FileName) ? readCoverPdf(p_FileName) : CoverPdf();
+    const CoverFile file = isPdfName(p_FileName) ? pdf.cover : readCoverFile(p_FileName);
     QString error = file.error;
+    if (error.isEmpty() && pdf.changed) {
+        QMessageBox note(QMessageBox::Information, tr("Cover opened from a changed PDF"),
+                         tr("\"%1\" was changed after Quillbay wrote it. The cover inside "
+                            "opens as Quillbay saved it, without those changes.")
+                             .arg(QDir::toNativeSeparators(p_FileName)),
+                         QMessageBox::Ok, this);
+        note.setTextFormat(Qt::PlainText);
+        note.exec();
+    }
     if (error.isEmpty())
         error = showCover(file.state);
     if (!error.isEmpty()) {
@@ -74,7 +94,8 @@ bool MainWindow::loadCover(const QString &p_FileName)
     }
     // An opened cover is where its history starts.
     m_View->scene()->history()->clear();
-    m_CoverFileName = p_FileName;
+    // Saving goes to a cover file of its own, never over the PDF.
+    m_CoverFileName = isPdfName(p_FileName) ? QString() : p_FileName;
     return true;
 }
 
@@ -91,14 +112,6 @@ QString MainWindow::showCover(const CoverState &p_State)
     // Nothing is due to replace it.
     m_SamplesDue = false;
     return {};
-}
-
-CoverState MainWindow::coverState() const
-{
-    CoverState state = m_View->scene()->state();
-    // The body as typed: the scene holds it as laid-out rich text.
-    state.text.text = ui->text_edit->toPlainText();
-    return state;
 }
 
 void MainWindow::saveCoverFile()
@@ -126,6 +139,14 @@ bool MainWindow::saveAs()
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += QLatin1Char('.') + CoverFileSuffix;
     return writeCover(fileName);
+}
+
+CoverState MainWindow::coverState() const
+{
+    CoverState state = m_View->scene()->state();
+    // The body as typed: the scene holds it as laid-out rich text.
+    state.text.text = ui->text_edit->toPlainText();
+    return state;
 }
 
 bool MainWindow::writeCover(const QString &p_FileName)

@@ -3,6 +3,7 @@
 #include "busycursor.h"
 #include "coverexport.h"
 #include "coverpaper.h"
+#include "coverstate.h"
 #include "plainwarning.h"
 #include "qposterscene.h"
 #include "qposterview.h"
@@ -27,25 +28,34 @@ void MainWindow::printDialog()
 
 void MainWindow::printPDF()
 {
-    saveCover(tr("Save to PDF"), tr("PDF (*.pdf);;All files (*.*)"), &exportCoverPdf);
+    const QString bleed = tr("PDF for print, 3 mm bleed (*.pdf)");
+    saveCover(tr("Save to PDF"),
+              tr("PDF (*.pdf);;PDF for print, 3 mm bleed (*.pdf);;All files (*.*)"),
+              [this, bleed](const QString &p_FileName, const QString &p_Filter) {
+                  return exportCoverPdf(m_View->scene(), coverState(), p_FileName,
+                                        p_Filter == bleed ? PdfPage::Bleed : PdfPage::Trimmed);
+              });
 }
 
 void MainWindow::printImage()
 {
     saveCover(tr("Save to image"), tr("PNG (*.png);;JPEG (*.jpeg *.jpg);;All files (*.*)"),
-              &exportCoverImage);
+              [this](const QString &p_FileName, const QString &) {
+                  return exportCoverImage(m_View->scene(), p_FileName);
+              });
 }
 
 void MainWindow::saveCover(const QString &p_Caption, const QString &p_Filter,
-                           QString (*p_Export)(QGraphicsScene *, const QString &))
+                           const std::function<QString(const QString &, const QString &)> &p_Export)
 {
-    const QString fileName = askSaveFileName(this, p_Caption, p_Filter);
+    QString filter;
+    const QString fileName = askSaveFileName(this, p_Caption, p_Filter, &filter);
     if (fileName.isEmpty())
         return;
     QString error;
     {
         BusyCursor busy;
-        error = p_Export(m_View->scene(), fileName);
+        error = p_Export(fileName, filter);
     }
     if (!error.isEmpty()) {
         plainWarning(this, tr("Cover not saved"),

@@ -12,11 +12,14 @@ QString suffixOf(const QString &p_Filter)
 }
 } // namespace
 
-QString askSaveFileName(QWidget *p_Parent, const QString &p_Caption, const QString &p_Filter)
+QString askSaveFileName(QWidget *p_Parent, const QString &p_Caption, const QString &p_Filter,
+                        QString *p_SelectedFilter)
 {
     SaveFileDialog dialog(p_Parent, p_Caption, p_Filter);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
+    if (p_SelectedFilter)
+        *p_SelectedFilter = dialog.selectedNameFilter();
     return dialog.selectedFiles().value(0);
 }
 

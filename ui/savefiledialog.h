@@ -7,7 +7,9 @@
 // dialog ("cover" under "PNG (*.png)" becomes "cover.png") before the dialog
 // asks whether to replace an existing file. Under a filter of no one suffix,
 // such as "All files (*.*)", the name stays as typed. Empty when cancelled.
-QString askSaveFileName(QWidget *p_Parent, const QString &p_Caption, const QString &p_Filter);
+// p_SelectedFilter, if given, receives the filter chosen.
+QString askSaveFileName(QWidget *p_Parent, const QString &p_Caption, const QString &p_Filter,
+                        QString *p_SelectedFilter = nullptr);
 
 class SaveFileDialog : public QFileDialog
 {

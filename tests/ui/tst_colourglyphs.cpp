@@ -75,7 +75,7 @@ private:
     QString exportPdf(const QString &p_Name);
     QString print(const QString &p_Name);
     QString exportImage(const QString &p_Name);
-    QImage coverOnPdfPage(const QString &p_FileName);
+    QImage coverOnPdfPage(const QString &p_FileName, bool p_Printed);
 
     std::unique_ptr<QTemporaryDir> m_Dir;
     std::unique_ptr<QPosterView> m_View;
@@ -134,15 +134,18 @@ QString TestColourGlyphs::exportImage(const QString &p_Name)
     return error.isEmpty() ? fileName : QString();
 }
 
-// The cover's part of the PDF page, two pixels a point: it fills the width of
-// the printable area from its top-left corner.
-QImage TestColourGlyphs::coverOnPdfPage(const QString &p_FileName)
+// The cover's part of the PDF page, two pixels a point: a printout fills the
+// width of the printable area from its top-left corner; the PDF file is the
+// cover, edge to edge.
+QImage TestColourGlyphs::coverOnPdfPage(const QString &p_FileName, bool p_Printed)
 {
     constexpr double Scale = 2.0;
+    const QImage page = rasterisePdf(p_FileName, m_Dir->path(), qRound(72 * Scale));
+    if (!p_Printed)
+        return page;
     const QRectF area = coverPaperLayout().paintRect(QPageLayout::Point);
     const QSizeF cover = scene()->sceneRect().size().scaled(area.size(), Qt::KeepAspectRatio);
-    return rasterisePdf(p_FileName, m_Dir->path(), qRound(72 * Scale))
-        .copy(QRectF(area.topLeft() * Scale, cover * Scale).toRect());
+    return page.copy(QRectF(area.topLeft() * Scale, cover * Scale).toRect());
 }
 
 void TestColourGlyphs::pdfShowsColourGlyphsWhereTheImageDoes_data()
@@ -160,7 +163,7 @@ void TestColourGlyphs::pdfShowsColourGlyphsWhereTheImageDoes()
     const QString pdf = printed ? print("cover.pdf") : exportPdf("cover.pdf");
     QVERIFY(!png.isEmpty() && !pdf.isEmpty());
 
-    const QImage page = coverOnPdfPage(pdf);
+    const QImage page = coverOnPdfPage(pdf, printed);
     QVERIFY(!page.isNull());
     const QString difference = coarseDifference(page, QImage(png));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -205,7 +208,7 @@ void TestColourGlyphs::outputsLeaveTheFontsAndTheSceneAlone()
     QVERIFY(!firstPng.isEmpty() && !firstPdf.isEmpty() && !secondPng.isEmpty() &&
             !secondPdf.isEmpty());
     QCOMPARE(QImage(secondPng), QImage(firstPng));
-    QCOMPARE(coverOnPdfPage(secondPdf), coverOnPdfPage(firstPdf));
+    QCOMPARE(coverOnPdfPage(secondPdf, false), coverOnPdfPage(firstPdf, false));
 
     for (int i = 0; i < documents.size(); ++i) {
         QGraphicsTextItem *text = textsOf(scene()).at(i);

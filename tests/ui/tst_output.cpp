@@ -37,8 +37,6 @@ const QSizeF PageSize(2512.5, 3262.5);
 const QSize ImageSize(2513, 3263);
 // 213 x 276 mm in points.
 const QSizeF CoverPaperPoints(213.0 / 25.4 * 72.0, 276.0 / 25.4 * 72.0);
-// The margins the PDF keeps around its printable area, in points.
-constexpr double PdfMargin = 10.0;
 // Within the test function's own time limit, so that a failure says why.
 constexpr int PrintTimeoutMs = 45000;
 const QByteArray KeepMe("an earlier file that a failed save must not touch\n");
@@ -404,15 +402,12 @@ void TestOutput::pdfIsOneCoverPage()
     QVERIFY2(QRegularExpression(R"(\bimage\s+3000\s+2000\b)").match(images).hasMatch(),
              qPrintable(images));
 
-    // Scaled to the width of the printable area, proportions kept, from its
-    // top-left corner: what is left over stays white at the bottom. Two pixels
-    // a point, so that an edge that is off by a point shows.
+    // Edge to edge, with no margins: the photo covers the whole page. Two
+    // pixels a point, so that an edge that is off by a point shows.
     constexpr double Scale = 2.0;
     const QImage page = rasterisePdf(fileName, m_Dir.path(), 72 * Scale);
     QVERIFY(!page.isNull());
-    const double width = CoverPaperPoints.width() - 2 * PdfMargin;
-    const QRectF expected(PdfMargin * Scale, PdfMargin * Scale, width * Scale,
-                          width * PageSize.height() / PageSize.width() * Scale);
+    const QRectF expected(QPointF(0, 0), CoverPaperPoints * Scale);
     const QRect cover = inkBounds(page);
     QVERIFY2(qAbs(cover.left() - expected.left()) <= 1 && qAbs(cover.top() - expected.top()) <= 1 &&
                  qAbs(cover.width() - expected.width()) <= 2 &&

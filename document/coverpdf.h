@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+#include <QTransform>
+
+#include <functional>
+
+// The cover's PDF: the toolkit draws the page, then the file is finished
+// here in memory: exact page boxes, the photo's own bytes in place of the
+// toolkit's copy of it, and the cover file attached as "cover.quillbay".
+
+// The trimmed cover, 213 x 276 mm, and the bleed that a print shop asks for.
+constexpr double PointsPerMillimetre = 72.0 / 25.4;
+const QSizeF CoverTrimPoints(213.0 * PointsPerMillimetre, 276.0 * PointsPerMillimetre);
+constexpr double CoverBleedPoints = 3.0 * PointsPerMillimetre;
+
+inline const QString CoverAttachmentName = QStringLiteral("cover.quillbay");
+
+// How the photo goes into the PDF. A JPEG goes in as its file's bytes,
+// decoded by the viewer: its stored pixels, turned upright by the drawing
+// transform. Any other photo goes in as its exact pixels, upright, lossless.
+struct PdfPhoto
+{
+    QByteArray jpeg;
+    int components = 0; // of the JPEG: 1 grey, 3 colour, 4 CMYK
+    bool invertedCmyk = false;
+    QImage pixels; // when it is no JPEG
+    // The pixels of the image in the PDF, and what turns them upright into
+    // the photo as shown (0, 0, width, height of the upright photo).
+    QSize size;
+    QTransform upright;
+};
+
+// p_Bytes as a file; p_Upright gives its pixels as decoded and turned by
+// the photo loader, asked for only when the photo is no JPEG.
+PdfPhoto pdfPhoto(const QByteArray &p_Bytes, const std::function<QImage()> &p_Upright);
+
+// The image that the toolkit draws where the photo goes, through the
+// photo's transform onto (0, 0, size) of its PdfPhoto; it is found by its
+// size and replaced by the photo when the file is finished.
+QImage photoStandIn();
+
+struct CoverPdfParts
+{
+    QByteArray page; // the toolkit's one-page PDF, drawn from its top left
+    QSizeF mediaPoints;
+    QRectF trimPoints;
+    bool bleed = false;
+    bool hasPhoto = false;
+    PdfPhoto photo;
+    QByteArray coverFile;
+};
+
+// The finished PDF in p_Pdf, or the reason in words for the user why not.
+QString finishCoverPdf(const CoverPdfParts &p_Parts, QByteArray &p_Pdf);
+
+// The key of the document information under which the finished file keeps
+// the SHA-256 of its bytes as written, and their length: "<length> <hex>".
+// The hash covers the file with the value's digits all '0'; an update
+// appended by another tool, or a file written anew, shows as a mismatch.
+inline const char FileChecksumKey[] = "/QuillbayFileChecksum";
+QByteArray fileChecksumPlaceholder();

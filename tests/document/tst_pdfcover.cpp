@@ -1,0 +1,346 @@
+#include "coverfile.h"
+#include "coverpdf.h"
+#include "fixturefiles.h"
+#include "pdfcover.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFEFStreamObjectHelper.hh>
+#include <qpdf/QPDFFileSpecObjectHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <zip.h>
+
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+const QString Fixtures = QStringLiteral(QUILLBAY_COVER_FIXTURES);
+
+CoverState coverWithPhoto()
+{
+    CoverState state;
+    state.title.text = QStringLiteral("Inside a PDF");
+    state.text.text = QStringLiteral("Body");
+    state.photo.bytes = readFile(Fixtures + QStringLiteral("/quadrants-orientation6.jpg"));
+    state.photo.pos = QPointF(10.5, -20.25);
+    state.photo.scale = 3.5;
+    return state;
+}
+
+QByteArray coverFileOf(const CoverState &p_State)
+{
+    QByteArray data;
+    return coverFileData(p_State, data).isEmpty() ? data : QByteArray();
+}
+
+// A page as the toolkit draws one, finished as every cover PDF is.
+QByteArray quillbayPdf(const QByteArray &p_CoverFile)
+{
+    CoverPdfParts parts;
+    QBuffer buffer(&parts.page);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        QPainter painter(&writer);
+        painter.fillRect(100, 100, 200, 50, Qt::darkBlue);
+    }
+    parts.mediaPoints = CoverTrimPoints;
+    parts.trimPoints = QRectF(QPointF(0, 0), CoverTrimPoints);
+    parts.coverFile = p_CoverFile;
+    QByteArray pdf;
+    return finishCoverPdf(parts, pdf).isEmpty() ? pdf : QByteArray();
+}
+
+std::string toStd(const QByteArray &p_Bytes)
+{
+    return std::string(p_Bytes.constData(), size_t(p_Bytes.size()));
+}
+
+QByteArray written(QPDFWriter &p_Writer)
+{
+    p_Writer.setOutputMemory();
+    p_Writer.write();
+    auto buffer = p_Writer.getBufferSharedPointer();
+    return QByteArray(reinterpret_cast<const char *>(buffer->getBuffer()), int(buffer->getSize()));
+}
+
+// A Quillbay PDF changed through qpdf, as another tool might.
+QByteArray edited(const QByteArray &p_Pdf, const std::function<void(QPDF &)> &p_Change)
+{
+    QPDF pdf;
+    pdf.processMemoryFile("test", p_Pdf.constData(), size_t(p_Pdf.size()));
+    p_Change(pdf);
+    QPDFWriter writer(pdf);
+    writer.setDecodeLevel(qpdf_dl_none);
+    writer.setCompressStreams(false);
+    return written(writer);
+}
+
+QPDFObjectHandle fileSpec(QPDF &p_Pdf, const QByteArray &p_Data)
+{
+    auto stream = QPDFEFStreamObjectHelper::createEFStream(p_Pdf, toStd(p_Data));
+    return p_Pdf.makeIndirectObject(
+        QPDFFileSpecObjectHelper::createFileSpec(p_Pdf, "cover.quillbay", stream)
+            .getObjectHandle());
+}
+
+QPDFObjectHandle coverStream(QPDF &p_Pdf)
+{
+    return p_Pdf.getRoot().getKey("/AF").getArrayItem(0).getKey("/EF").getKey("/F");
+}
+
+QPDFObjectHandle namesArray(QPDF &p_Pdf)
+{
+    return p_Pdf.getRoot().getKey("/Names").getKey("/EmbeddedFiles").getKey("/Names");
+}
+
+void refilter(QPDF &p_Pdf, const QByteArray &p_Raw, const std::string &p_Filter,
+              const std::string &p_Parms)
+{
+    coverStream(p_Pdf).replaceStreamData(toStd(p_Raw), QPDFObjectHandle::parse(p_Filter),
+                                         QPDFObjectHandle::parse(p_Parms));
+}
+
+// A cover file whose description unpacks far beyond its limit from a few kilobytes.
+QByteArray zipBomb()
+{
+    QByteArray data;
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *target = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_source_keep(target);
+    zip_t *archive = zip_open_from_source(target, ZIP_TRUNCATE, &error);
+    const QByteArray mimeType = CoverMimeType.toLatin1();
+    const QByteArray zeros(int(MaxDescriptionBytes) + 1024 * 1024, ' ');
+    zip_source_t *type = zip_source_buffer(archive, mimeType.constData(), mimeType.size(), 0);
+    zip_set_file_compression(archive, zip_file_add(archive, "mimetype", type, 0), ZIP_CM_STORE, 0);
+    zip_source_t *json = zip_source_buffer(archive, zeros.constData(), zeros.size(), 0);
+    zip_file_add(archive, "cover.json", json, 0);
+    zip_close(archive);
+    zip_source_open(target);
+    zip_stat_t stat;
+    zip_source_stat(target, &stat);
+    data.resize(int(stat.size));
+    zip_source_read(target, data.data(), stat.size);
+    zip_source_close(target);
+    zip_source_free(target);
+    return data;
+}
+
+// A PDF of one object per line, laid out with a correct table of objects.
+QByteArray pdfFromObjects(const QList<QByteArray> &p_Objects)
+{
+    QByteArray pdf("%PDF-1.7\n");
+    QList<int> offsets;
+    for (int index = 0; index < p_Objects.size(); ++index) {
+        offsets.append(pdf.size());
+        pdf += QByteArray::number(index + 1) + " 0 obj\n" + p_Objects[index] + "\nendobj\n";
+    }
+    const int table = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(p_Objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (int offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(p_Objects.size() + 1) +
+           " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(table) + "\n%%EOF\n";
+    return pdf;
+}
+} // namespace
+
+class TestPdfCover : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void quillbayPdfOpensAsItsCover();
+    void changedPdfOpensWithNote_data();
+    void changedPdfOpensWithNote();
+    void hostilePdfIsRefused_data();
+    void hostilePdfIsRefused();
+    void specialFilesAreRefused_data();
+    void specialFilesAreRefused();
+
+private:
+    QTemporaryDir m_Dir;
+    QByteArray m_CoverFile;
+    QByteArray m_Pdf;
+};
+
+void TestPdfCover::initTestCase()
+{
+    QVERIFY(m_Dir.isValid());
+    m_CoverFile = coverFileOf(coverWithPhoto());
+    QVERIFY(!m_CoverFile.isEmpty());
+    m_Pdf = quillbayPdf(m_CoverFile);
+    QVERIFY(m_Pdf.startsWith("%PDF-"));
+}
+
+void TestPdfCover::quillbayPdfOpensAsItsCover()
+{
+    const QString fileName = m_Dir.filePath(QStringLiteral("cover.pdf"));
+    QVERIFY(writeFile(fileName, m_Pdf));
+    const CoverPdf read = readCoverPdf(fileName);
+    QCOMPARE(read.cover.error, QString());
+    QVERIFY(!read.changed);
+    const CoverState expected = coverWithPhoto();
+    QCOMPARE(read.cover.state.title.text, expected.title.text);
+    QCOMPARE(read.cover.state.text.text, expected.text.text);
+    QCOMPARE(read.cover.state.photo.bytes, expected.photo.bytes);
+    QCOMPARE(read.cover.state.photo.pos, expected.photo.pos);
+    QCOMPARE(read.cover.state.photo.scale, expected.photo.scale);
+}
+
+void TestPdfCover::changedPdfOpensWithNote_data()
+{
+    QTest::addColumn<QByteArray>("pdf");
+    // An update appended by another tool, as an annotation or a signature is.
+    QTest::newRow("update appended") << m_Pdf + "\n% an incremental update\n";
+    QTest::newRow("written anew with a title") << edited(m_Pdf, [](QPDF &p_Pdf) {
+        p_Pdf.getTrailer().getKey("/Info").replaceKey("/Title",
+                                                      QPDFObjectHandle::newString("Edited"));
+    });
+    QTest::newRow("one byte changed") << QByteArray(m_Pdf).replace("/Creator", "/CreatoR");
+}
+
+void TestPdfCover::changedPdfOpensWithNote()
+{
+    QFETCH(QByteArray, pdf);
+    const CoverPdf read = parseCoverPdf(pdf);
+    QCOMPARE(read.cover.error, QString());
+    QVERIFY(read.changed);
+    QCOMPARE(read.cover.state.photo.bytes, coverWithPhoto().photo.bytes);
+}
+
+void TestPdfCover::hostilePdfIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("pdf");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("not a PDF") << QByteArray("PK\x03\x04 a ZIP, named .pdf") << "not a PDF";
+    QTest::newRow("empty") << QByteArray() << "empty";
+    QTest::newRow("truncated") << m_Pdf.left(m_Pdf.size() / 2) << "not a readable PDF";
+    {
+        QPDF pdf;
+        pdf.processMemoryFile("test", m_Pdf.constData(), size_t(m_Pdf.size()));
+        QPDFWriter writer(pdf);
+        writer.setR6EncryptionParameters("", "owner", true, true, true, true, true, true,
+                                         qpdf_r3p_full, true);
+        QTest::newRow("encrypted") << written(writer) << "encrypted";
+    }
+    {
+        QPDF pdf;
+        pdf.emptyPDF();
+        QPDFWriter writer(pdf);
+        QTest::newRow("foreign, no cover") << written(writer) << "holds no Quillbay cover";
+    }
+    QTest::newRow("cover is a ZIP bomb") << quillbayPdf(zipBomb()) << "would unpack";
+    {
+        // Flate has its own checksum, which qpdf does not check; the cover file's CRC must tell.
+        QByteArray damaged = m_CoverFile;
+        const int photoAt = damaged.indexOf(coverWithPhoto().photo.bytes.mid(200, 64));
+        QVERIFY(photoAt > 0);
+        damaged[photoAt] = char(damaged[photoAt] ^ 0x55);
+        QTest::newRow("cover's ZIP damaged")
+            << quillbayPdf(damaged) << "not a cover Quillbay can open";
+    }
+    QTest::newRow("10,000 attachments") << edited(m_Pdf, [](QPDF &p_Pdf) {
+        QPDFObjectHandle spec = fileSpec(p_Pdf, "other");
+        QPDFObjectHandle names = namesArray(p_Pdf);
+        for (int index = 0; index < 10000; ++index) {
+            names.appendItem(QPDFObjectHandle::newString("z" + std::to_string(index)));
+            names.appendItem(spec);
+        }
+    }) << "more than 1000 attached files";
+    QTest::newRow("names tree nested deep") << edited(m_Pdf, [](QPDF &p_Pdf) {
+        QPDFObjectHandle node = p_Pdf.getRoot().getKey("/Names").getKey("/EmbeddedFiles");
+        QPDFObjectHandle leaf = node.shallowCopy();
+        for (int depth = 0; depth < 100; ++depth) {
+            QPDFObjectHandle parent = QPDFObjectHandle::newDictionary();
+            parent.replaceKey("/Kids", QPDFObjectHandle::newArray({leaf}));
+            leaf = parent;
+        }
+        p_Pdf.getRoot().getKey("/Names").replaceKey("/EmbeddedFiles", leaf);
+    }) << "nested more than";
+    QTest::newRow("objects nested deep")
+        << pdfFromObjects({"<< /Type /Catalog /Pages 2 0 R /Deep " + QByteArray(100000, '[') +
+                               QByteArray(100000, ']') + " >>",
+                           "<< /Type /Pages /Kids [] /Count 0 >>"})
+        << "";
+    QTest::newRow("predictor bomb") << edited(m_Pdf, [](QPDF &p_Pdf) {
+        refilter(p_Pdf, qCompress(QByteArray(3000, '\0')).mid(4), "/FlateDecode",
+                 "<< /Predictor 12 /Columns 100000000 /Colors 4 >>");
+    }) << "never uses";
+    QTest::newRow("long filter chain") << edited(m_Pdf, [](QPDF &p_Pdf) {
+        QByteArray filters("[");
+        for (int index = 0; index < 10000; ++index)
+            filters += " /FlateDecode";
+        refilter(p_Pdf, "x", filters.toStdString() + " ]", "null");
+    }) << "never uses";
+    QTest::newRow("JPEG cover stream") << edited(m_Pdf, [](QPDF &p_Pdf) {
+        refilter(p_Pdf, readFile(Fixtures + "/quadrants-orientation6.jpg"), "/DCTDecode", "null");
+    }) << "never uses";
+    QTest::newRow("two different covers") << edited(m_Pdf, [this](QPDF &p_Pdf) {
+        QPDFObjectHandle names = namesArray(p_Pdf);
+        names.appendItem(QPDFObjectHandle::newString("cover.quillbay"));
+        names.appendItem(fileSpec(p_Pdf, m_CoverFile));
+    }) << "two different covers";
+    QTest::newRow("associated files disagree") << edited(m_Pdf, [this](QPDF &p_Pdf) {
+        p_Pdf.getRoot().replaceKey("/AF",
+                                   QPDFObjectHandle::newArray({fileSpec(p_Pdf, m_CoverFile)}));
+    }) << "name different covers";
+    QTest::newRow("cover named, nothing attached") << edited(m_Pdf, [](QPDF &p_Pdf) {
+        p_Pdf.getRoot().getKey("/AF").getArrayItem(0).removeKey("/EF");
+        namesArray(p_Pdf).getArrayItem(1).removeKey("/EF");
+    }) << "no file is attached";
+}
+
+void TestPdfCover::hostilePdfIsRefused()
+{
+    QFETCH(QByteArray, pdf);
+    QFETCH(QString, reason);
+    const CoverPdf read = parseCoverPdf(pdf);
+    QVERIFY2(!read.cover.error.isEmpty(), "the PDF was not refused");
+    QVERIFY2(read.cover.error.contains(reason), qPrintable(read.cover.error));
+    QVERIFY(read.cover.state.photo.bytes.isEmpty());
+}
+
+void TestPdfCover::specialFilesAreRefused_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("reason");
+    const QString fifo = m_Dir.filePath(QStringLiteral("pipe.pdf"));
+    QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    QTest::newRow("FIFO") << fifo << "not a regular file";
+    const QString zero = m_Dir.filePath(QStringLiteral("zero.pdf"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), zero));
+    QTest::newRow("link to /dev/zero") << zero << "not a regular file";
+    const QString folder = m_Dir.filePath(QStringLiteral("folder.pdf"));
+    QVERIFY(QDir().mkpath(folder));
+    QTest::newRow("folder") << folder << "folder";
+    const QString missing = m_Dir.filePath(QStringLiteral("missing.pdf"));
+    QTest::newRow("missing") << missing << "does not exist";
+    // startxref no longer in the last kilobyte: qpdf would rebuild its table
+    // from a scan of the whole file.
+    const QString tail = m_Dir.filePath(QStringLiteral("tail.pdf"));
+    QVERIFY(writeFile(tail, m_Pdf + QByteArray(64 * 1024 * 1024, '\0')));
+    QTest::newRow("long tail after %%EOF") << tail << "not a readable PDF";
+}
+
+void TestPdfCover::specialFilesAreRefused()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, reason);
+    const CoverPdf read = readCoverPdf(fileName);
+    QVERIFY2(read.cover.error.contains(reason), qPrintable(read.cover.error));
+}
+
+QTEST_MAIN(TestPdfCover)
+#include "tst_pdfcover.moc"
