@@ -4,9 +4,8 @@
 #include "covercommands.h"
 #include "graphicsphotoitem.h"
 #include "photoloader.h"
+#include "textblock.h"
 
-#include <QDebug>
-#include <QGraphicsItemGroup>
 #include <QGraphicsSceneMouseEvent>
 #include <QUndoStack>
 
@@ -120,7 +119,6 @@ QString QPosterScene::showPhoto(const CoverPhotoState &p_State)
 void QPosterScene::photoMoved(GraphicsPhotoItem *)
 {
     snapPhoto();
-    qDebug() << m_Photo->mapToScene(m_Photo->boundingRect().topRight()).x() << sceneRect().width();
     keepPhotoOnPage();
 }
 

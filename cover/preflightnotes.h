@@ -2,6 +2,7 @@
 
 #include "preflightchecks.h"
 
+#include <QTimer>
 #include <QWidget>
 
 class QPosterView;
@@ -32,4 +33,5 @@ private:
     QPosterView *m_View;
     QVBoxLayout *m_Layout;
     QList<PreflightNote> m_Notes;
+    QTimer m_Refresh;
 };

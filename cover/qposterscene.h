@@ -10,10 +10,10 @@
 
 class GraphicsPhotoItem;
 class QGraphicsItem;
-class QGraphicsItemGroup;
 class QGraphicsRectItem;
 class QGraphicsTextItem;
 class QUndoStack;
+class TextBlock;
 struct LoadedPhoto;
 
 // The cover document: a fixed portrait page with one photo and four texts in
@@ -121,8 +121,8 @@ private:
     QGraphicsTextItem *m_SubTitle = nullptr;
     QGraphicsTextItem *m_Header = nullptr;
     QGraphicsTextItem *m_Text = nullptr;
-    QGraphicsItemGroup *m_TitleGroup = nullptr;
-    QGraphicsItemGroup *m_HeaderGroup = nullptr;
+    TextBlock *m_TitleGroup = nullptr;
+    TextBlock *m_HeaderGroup = nullptr;
     double m_Rotation = 0.0;
     // The photo's file as it was opened, kept for undo and cover files.
     QByteArray m_PhotoBytes;
