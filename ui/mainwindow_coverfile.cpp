@@ -77,6 +77,8 @@ bool MainWindow::loadCover(const QString &p_FileName)
     textChanged();
     // An opened cover is where its history starts, and nothing is due to replace it.
     m_View->scene()->history()->clear();
+    // Not the history's index, which may not have moved: the photo itself.
+    updatePhotoCommands();
     m_SamplesDue = false;
     m_CoverFileName = p_FileName;
     return true;
