@@ -4,9 +4,8 @@
 #include "covercommands.h"
 #include "graphicsphotoitem.h"
 #include "photoloader.h"
+#include "textblock.h"
 
-#include <QDebug>
-#include <QGraphicsItemGroup>
 #include <QGraphicsSceneMouseEvent>
 #include <QUndoStack>
 
@@ -34,12 +33,22 @@ double shiftIntoReach(double p_Start, double p_End, double p_PageStart, double p
 // A file that cannot be shown leaves the current photo exactly as it was.
 void QPosterScene::openPhoto(QString p_FileName)
 {
+    placePhotoFile(p_FileName, tr("Open Photo"));
+}
+
+void QPosterScene::pastePhotoFile(QString p_FileName)
+{
+    placePhotoFile(p_FileName, tr("Paste Photo"));
+}
+
+void QPosterScene::placePhotoFile(const QString &p_FileName, const QString &p_Step)
+{
     LoadedPhoto photo;
     {
         BusyCursor busy;
         photo = loadPhoto(p_FileName);
     }
-    placeNewPhoto(std::move(photo), p_FileName, tr("Open Photo"));
+    placeNewPhoto(std::move(photo), p_FileName, p_Step);
 }
 
 void QPosterScene::openPhotoData(QByteArray p_Bytes, QString p_Name)
@@ -120,7 +129,6 @@ QString QPosterScene::showPhoto(const CoverPhotoState &p_State)
 void QPosterScene::photoMoved(GraphicsPhotoItem *)
 {
     snapPhoto();
-    qDebug() << m_Photo->mapToScene(m_Photo->boundingRect().topRight()).x() << sceneRect().width();
     keepPhotoOnPage();
 }
 

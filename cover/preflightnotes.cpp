@@ -27,8 +27,14 @@ PreflightNotes::PreflightNotes(QPosterView *p_View)
     m_Layout->setSpacing(2);
     hide();
 
+    // Whatever changed the cover shows in the preview, so a paint is when to
+    // look again. The scene's own change signal would do as well, but while
+    // anything listens to it the scene repaints moved items by their own
+    // bounds only, without their children, and leaves trails.
+    m_Refresh.setSingleShot(true);
+    m_Refresh.setInterval(0);
+    connect(&m_Refresh, SIGNAL(timeout()), this, SLOT(refresh()));
     p_View->viewport()->installEventFilter(this);
-    connect(p_View->scene(), SIGNAL(changed(QList<QRectF>)), this, SLOT(refresh()));
     refresh();
 }
 
@@ -36,6 +42,8 @@ bool PreflightNotes::eventFilter(QObject *p_Watched, QEvent *p_Event)
 {
     if (p_Event->type() == QEvent::Resize)
         placeInCorner();
+    else if (p_Event->type() == QEvent::Paint)
+        m_Refresh.start();
     return QWidget::eventFilter(p_Watched, p_Event);
 }
 

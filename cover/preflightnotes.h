@@ -3,6 +3,7 @@
 #include "preflightchecks.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 class NoteSource;
@@ -38,4 +39,5 @@ private:
     QVBoxLayout *m_Layout;
     QList<PreflightNote> m_Notes;
     QList<QPointer<NoteSource>> m_Sources;
+    QTimer m_Refresh;
 };

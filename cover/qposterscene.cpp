@@ -3,9 +3,9 @@
 #include "covercommands.h"
 #include "graphicsphotoitem.h"
 #include "inlinestyles.h"
+#include "textblock.h"
 
 #include <QBrush>
-#include <QGraphicsItemGroup>
 #include <QGraphicsRectItem>
 #include <QGraphicsTextItem>
 #include <QPen>
@@ -27,10 +27,11 @@ QGraphicsTextItem *createText(QGraphicsScene *p_Scene, const QString &p_Text, in
     return item;
 }
 
-QGraphicsItemGroup *createBlock(QGraphicsScene *p_Scene, QGraphicsItem *p_First,
-                                QGraphicsItem *p_Second, QPointF p_Position)
+TextBlock *createBlock(QGraphicsScene *p_Scene, QGraphicsItem *p_First, QGraphicsItem *p_Second,
+                       QPointF p_Position)
 {
-    QGraphicsItemGroup *group = p_Scene->createItemGroup({p_First, p_Second});
+    auto *group = new TextBlock(p_First, p_Second);
+    p_Scene->addItem(group);
     group->setFlag(QGraphicsItem::ItemIsMovable);
     group->setPos(p_Position);
     return group;
@@ -86,6 +87,7 @@ void QPosterScene::layoutTitleBlock()
     const QRectF title = m_Title->boundingRect();
     const QRectF subTitle = m_SubTitle->boundingRect();
     m_SubTitle->setPos(title.width() - subTitle.width(), title.height());
+    m_TitleGroup->fitTexts();
 }
 
 // The body text sits left-aligned directly under the header.
@@ -93,6 +95,7 @@ void QPosterScene::layoutHeaderBlock()
 {
     const QRectF header = m_Header->boundingRect();
     m_Text->setPos(header.left(), header.height());
+    m_HeaderGroup->fitTexts();
 }
 
 void QPosterScene::setTitle(QString p_Text)

@@ -10,10 +10,10 @@
 
 class GraphicsPhotoItem;
 class QGraphicsItem;
-class QGraphicsItemGroup;
 class QGraphicsRectItem;
 class QGraphicsTextItem;
 class QUndoStack;
+class TextBlock;
 struct LoadedPhoto;
 
 // The cover document: a fixed portrait page with one photo and four texts in
@@ -65,6 +65,8 @@ signals:
 
 public slots:
     void openPhoto(QString p_FileName);
+    // A copied image file: the same as opening it, but a paste in the history.
+    void pastePhotoFile(QString p_FileName);
     // A photo that is not a file of its own, such as a pasted image, as
     // encoded bytes; p_Name says in a warning what could not be opened.
     void openPhotoData(QByteArray p_Bytes, QString p_Name);
@@ -100,6 +102,7 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
+    void placePhotoFile(const QString &p_FileName, const QString &p_Step);
     void placeNewPhoto(LoadedPhoto p_Photo, const QString &p_Name, const QString &p_Step);
     void snapPhoto();
     void keepPhotoOnPage();
@@ -121,8 +124,8 @@ private:
     QGraphicsTextItem *m_SubTitle = nullptr;
     QGraphicsTextItem *m_Header = nullptr;
     QGraphicsTextItem *m_Text = nullptr;
-    QGraphicsItemGroup *m_TitleGroup = nullptr;
-    QGraphicsItemGroup *m_HeaderGroup = nullptr;
+    TextBlock *m_TitleGroup = nullptr;
+    TextBlock *m_HeaderGroup = nullptr;
     double m_Rotation = 0.0;
     // The photo's file as it was opened, kept for undo and cover files.
     QByteArray m_PhotoBytes;

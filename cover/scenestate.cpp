@@ -1,6 +1,7 @@
 #include "qposterscene.h"
 
-#include <QGraphicsItemGroup>
+#include "textblock.h"
+
 #include <QGraphicsTextItem>
 
 CoverState QPosterScene::state() const

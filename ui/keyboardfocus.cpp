@@ -2,6 +2,8 @@
 
 #include "ui_mainwindow.h"
 
+#include <QCoreApplication>
+
 namespace {
 // Appended to the form's own style sheet. The form gives tool buttons no border
 // and 3 pixels of padding below, which the mark takes over, so that a button
@@ -38,6 +40,16 @@ void setUpKeyboardFocus(QWidget *p_Window, Ui::MainWindow &p_Form, QWidget *p_Pr
                                  p_Preview};
     for (int i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
+
+    // Screen readers name each field after its label.
+    p_Form.label->setBuddy(p_Form.title_edit);
+    p_Form.label_2->setBuddy(p_Form.subtitle_edit);
+    p_Form.label_3->setBuddy(p_Form.header_edit);
+    p_Form.label_4->setBuddy(p_Form.text_edit);
+    p_Preview->setAccessibleName(QCoreApplication::translate("MainWindow", "Cover preview"));
+    p_Preview->setAccessibleDescription(QCoreApplication::translate(
+        "MainWindow", "The cover as it prints. Drag the photo or a text block with the mouse; "
+                      "the arrow keys nudge the photo and Delete removes it."));
 
     p_Form.text_edit->setTabChangesFocus(true);
     p_Window->setStyleSheet(p_Window->styleSheet() + QLatin1String(FocusMark));

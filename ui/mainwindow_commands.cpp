@@ -60,8 +60,12 @@ void MainWindow::createCommands()
     QAction *save = command(this, tr("%1 Save Cover").arg(SaveGlyph),
                             QKeySequence::keyBindings(QKeySequence::Save));
     connect(save, SIGNAL(triggered()), this, SLOT(saveCoverFile()));
-    QAction *saveAs = command(this, tr("%1 Save Cover As...").arg(SaveGlyph),
-                              QKeySequence::keyBindings(QKeySequence::SaveAs));
+    // Ctrl+Shift+S is what users press everywhere, also where the platform names no key.
+    QList<QKeySequence> saveAsKeys = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    if (saveAsKeys.isEmpty())
+        saveAsKeys.append(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QAction *saveAs = command(this, tr("%1 Save Cover As...").arg(SaveGlyph), saveAsKeys);
+    saveAs->setShortcutVisibleInContextMenu(true);
     connect(saveAs, SIGNAL(triggered()), this, SLOT(saveCoverFileAs()));
 
     connect(command(this, tr("Print"), QKeySequence::keyBindings(QKeySequence::Print)),
@@ -131,7 +135,7 @@ void MainWindow::pastePhoto()
         return;
     const QString fileName = imageFileIn(data);
     if (!fileName.isEmpty()) {
-        m_View->scene()->openPhoto(fileName);
+        m_View->scene()->pastePhotoFile(fileName);
         return;
     }
     if (!data->hasImage())

@@ -109,6 +109,8 @@ QString MainWindow::showCover(const CoverState &p_State)
     // An editor that already held this text sent nothing: before the first
     // show it is empty while the cover still holds its own placeholder.
     textChanged();
+    // Not the history's index, which may not have moved: the photo itself.
+    updatePhotoCommands();
     // Nothing is due to replace it.
     m_SamplesDue = false;
     return {};

@@ -1,6 +1,7 @@
 #include "coverexport.h"
 #include "coveritems.h"
 #include "graphicsphotoitem.h"
+#include "pendingpaint.h"
 #include "preflightnotes.h"
 #include "qposterscene.h"
 #include "qposterview.h"
@@ -10,7 +11,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QProcess>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -36,15 +36,6 @@ void setSampleTexts(QPosterScene *p_Scene)
     p_Scene->setSubTitle("Journal");
     p_Scene->setHeader("Bright News");
     p_Scene->setText("<p>A lot of text</p><p>with line breaks.</p>");
-}
-
-// Waits until the scene has reported every change made so far, which the notes
-// follow: by then a note that is due shows, and one that is not never will.
-bool settle(QGraphicsScene *p_Scene)
-{
-    QSignalSpy changed(p_Scene, SIGNAL(changed(QList<QRectF>)));
-    p_Scene->update();
-    return changed.wait();
 }
 
 QString pdfText(const QString &p_FileName)
@@ -136,11 +127,12 @@ void TestPreflightNotes::photoResolution()
     QFETCH(QSize, size);
     QFETCH(QStringList, notes);
 
-    QVERIFY(settle(m_View->scene()));
+    // By then a note that is due shows, and one that is not never will.
+    deliverPendingPaints();
     QCOMPARE(shownNotes(*m_View), QStringList());
     m_View->scene()->openPhoto(photoFile(size));
     QVERIFY(!photoOf(m_View->scene())->pixmap().isNull());
-    QVERIFY(settle(m_View->scene()));
+    deliverPendingPaints();
     QCOMPARE(shownNotes(*m_View), notes);
     for (QLabel *label : m_View->findChild<PreflightNotes *>()->findChildren<QLabel *>())
         QVERIFY2(label->toolTip().contains("300 pixels per inch"), qPrintable(label->toolTip()));
@@ -195,7 +187,7 @@ void TestPreflightNotes::textPastThePageEdge()
         headerDrag = QPointF(0, scene->sceneRect().bottom() - 30 - header.bottom());
     if (!headerDrag.isNull())
         ViewMouse::drag(m_View.get(), header.center(), header.center() + headerDrag);
-    QVERIFY(settle(scene));
+    deliverPendingPaints();
     QCOMPARE(shownNotes(*m_View), notes);
     for (QLabel *label : m_View->findChild<PreflightNotes *>()->findChildren<QLabel *>())
         QVERIFY2(label->toolTip().contains("cuts the cover at the page edge"),

@@ -212,6 +212,9 @@ void TestQPosterScene::titleBlockLayout()
     QCOMPARE(subRect.top(), titleRect.bottom());
     QCOMPARE(subRect.left() < 0, subRect.width() > titleRect.width());
     QCOMPARE(cover.titleGroup()->pos(), QPointF(167.5, 326.25));
+    // The block spans its texts as they are now, not as they were first laid out:
+    // the preview repaints a moved block's old place by that span.
+    QCOMPARE(cover.titleGroup()->boundingRect(), titleRect | subRect);
 }
 
 void TestQPosterScene::headerBlockLayout_data()
@@ -237,6 +240,9 @@ void TestQPosterScene::headerBlockLayout()
     QCOMPARE(cover.header()->pos(), QPointF(0, 0));
     QCOMPARE(cover.text()->pos(), QPointF(0, cover.header()->boundingRect().height()));
     QCOMPARE(cover.headerGroup()->pos(), QPointF(167.5, 2283.75));
+    QCOMPARE(cover.headerGroup()->boundingRect(),
+             cover.header()->boundingRect() |
+                 cover.text()->mapRectToParent(cover.text()->boundingRect()));
 }
 
 void TestQPosterScene::inlineStyles_data()

@@ -3,6 +3,7 @@
 #include "qposterview.h"
 #include "ui_mainwindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLineEdit>
@@ -64,6 +65,7 @@ private slots:
     void tabFollowsTheFormAsItReads();
     void focusedToolButtonIsMarked();
     void formStyleSheetIsKept();
+    void screenReadersNameEveryField();
 
 private:
     OwnSettings m_Settings;
@@ -132,6 +134,32 @@ void TestKeyboard::formStyleSheetIsKept()
     form.setupUi(&bare);
     QVERIFY(m_Window->styleSheet().startsWith(bare.styleSheet()));
     QVERIFY(m_Window->styleSheet().size() > bare.styleSheet().size());
+}
+
+// What a screen reader says for each field: its label, and for the preview
+// what it is; no two alike.
+void TestKeyboard::screenReadersNameEveryField()
+{
+    const QList<QPair<const char *, QString>> expected{{"title_edit", "Title:"},
+                                                       {"subtitle_edit", "Subtitle:"},
+                                                       {"header_edit", "Header:"},
+                                                       {"text_edit", "Text:"},
+                                                       {"QPosterView", "Cover preview"}};
+    QStringList names;
+    for (const auto &[name, text] : expected) {
+        QWidget *widget = name == QByteArray("QPosterView")
+                              ? static_cast<QWidget *>(m_Window->findChild<QPosterView *>())
+                              : m_Window->findChild<QWidget *>(name);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY2(accessible, name);
+        QCOMPARE(accessible->text(QAccessible::Name), text);
+        names.append(accessible->text(QAccessible::Name));
+    }
+    names.removeDuplicates();
+    QCOMPARE(names.size(), expected.size());
+    QVERIFY(!QAccessible::queryAccessibleInterface(m_Window->findChild<QPosterView *>())
+                 ->text(QAccessible::Description)
+                 .isEmpty());
 }
 
 QTEST_MAIN(TestKeyboard)
