@@ -6,6 +6,7 @@
 #include "photoloader.h"
 #include "textblock.h"
 
+#include <QDebug>
 #include <QGraphicsSceneMouseEvent>
 #include <QUndoStack>
 
@@ -87,6 +88,7 @@ void QPosterScene::placeNewPhoto(LoadedPhoto p_Photo, const QString &p_Name, con
 
     // Where the last photo was left may be nowhere near the page for this one.
     snapPhoto();
+    qDebug() << m_Photo->mapToScene(m_Photo->boundingRect().topRight()).x() << sceneRect().width();
     keepPhotoOnPage();
     m_History->push(new PhotoCommand(p_Step, this, before, photoState()));
 }
@@ -129,6 +131,7 @@ QString QPosterScene::showPhoto(const CoverPhotoState &p_State)
 void QPosterScene::photoMoved(GraphicsPhotoItem *)
 {
     snapPhoto();
+    qDebug() << m_Photo->mapToScene(m_Photo->boundingRect().topRight()).x() << sceneRect().width();
     keepPhotoOnPage();
 }
 
