@@ -56,8 +56,14 @@ inner() {
     xdotool type --delay 20 "An Afternoon of Work"
     # Away from the field, so that no text cursor blinks in the screenshots.
     xdotool key Tab
-    sleep 0.5
-    shot "$out/minimise-before.png"
+    # Every key reaches the window before the picture is taken, however busy
+    # the machine: two pictures a moment apart agree once the typing has been
+    # painted.
+    settled() {
+        shot "$out/minimise-before.png" && sleep 0.3 && shot "$out/minimise-settled.png" &&
+            same "$out/minimise-before.png" "$out/minimise-settled.png"
+    }
+    wait_until "the window did not settle after typing" settled
     ! same "$out/minimise-start.png" "$out/minimise-before.png" || fail "typing changed nothing"
 
     xdotool windowminimize --sync "$wid"
