@@ -108,17 +108,24 @@ void changes(benchmark::State &p_State, bool p_Keeping)
         return;
     // The title keeps its own step, so the history never returns to clean.
     cover.type(true);
-    if (!p_Keeping)
+    if (!p_Keeping) {
         QObject::disconnect(cover.window->findChild<QPosterView *>()->scene()->history(), nullptr,
                             cover.keeper, nullptr);
+        // What the photo's opening asked for goes too.
+        cover.keeper->clear();
+    }
+    QElapsedTimer clock;
+    clock.start();
     bool letter = false;
     for (auto _ : p_State) {
         cover.type(letter);
         letter = !letter;
     }
+    // Only a run longer than the keeper's delay must have kept something;
+    // the short runs that size the benchmark end before it is due.
     const bool kept =
         QFileInfo::exists(cover.keeper->recordPath() + QStringLiteral("/record.json"));
-    if (kept != p_Keeping)
+    if (p_Keeping ? clock.elapsed() > 3000 && !kept : kept)
         p_State.SkipWithError(p_Keeping ? "nothing was kept while typing"
                                         : "the keeping was not off");
     cover.keeper->keepNow();
