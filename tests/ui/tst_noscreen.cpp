@@ -31,9 +31,9 @@ void TestNoScreen::pdfExportNeedsNoScreen()
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
     QVERIFY(bytes.startsWith("%PDF-"));
-    // 213 x 276 mm in points, 603.78 x 782.36; Qt 6 writes them as whole points.
+    // 213 x 276 mm in points, exactly: 603.78 x 782.36.
     const QRegularExpression page(
-        QStringLiteral("/MediaBox \\[0 0 (603\\.7|604\\.0)\\d* 782\\.\\d+\\]"));
+        QStringLiteral("/MediaBox \\[ ?0 0 603\\.7[89]\\d* 782\\.3[56]\\d* ?\\]"));
     const QString text = QString::fromLatin1(bytes);
     QVERIFY2(page.match(text).hasMatch(), qPrintable(text.mid(text.indexOf("/MediaBox"), 60)));
 }
