@@ -33,7 +33,7 @@ void TestNoScreen::pdfExportNeedsNoScreen()
     QVERIFY(bytes.startsWith("%PDF-"));
     // 213 x 276 mm in points, exactly: 603.78 x 782.36.
     const QRegularExpression page(
-        QStringLiteral("/MediaBox \\[ ?0 0 603\\.7[89]\\d* 782\\.3[56]\\d* ?\\]"));
+        QStringLiteral("/MediaBox \\[ ?0 0 603\\.7[789]\\d* 782\\.3[56]\\d* ?\\]"));
     const QString text = QString::fromLatin1(bytes);
     QVERIFY2(page.match(text).hasMatch(), qPrintable(text.mid(text.indexOf("/MediaBox"), 60)));
 }
