@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "ownsettings.h"
 #include "pendingpaint.h"
+#include "preflightnotes.h"
 #include "qposterscene.h"
 #include "qposterview.h"
 #include "viewmouse.h"
@@ -56,6 +57,7 @@ private slots:
     void cleanup();
     void screenMatchesAFreshPaint_data();
     void screenMatchesAFreshPaint();
+    void notesLeaveThePageAlone();
 
 private:
     QPosterScene *scene() const { return m_View->scene(); }
@@ -232,6 +234,32 @@ void TestPreviewScreen::screenMatchesAFreshPaint()
         fresh().save(name + QStringLiteral("fresh.png"));
         QFAIL(qPrintable(QStringLiteral("stale pixels; see %1*.png").arg(name)));
     }
+}
+
+// At the size the window starts with, what the page shows with notes about
+// is what it shows without them.
+void TestPreviewScreen::notesLeaveThePageAlone()
+{
+    scene()->openPhoto(Fixtures + QStringLiteral("/quadrants-orientation6.jpg"));
+    m_Window->findChild<QLineEdit *>("title_edit")->setText(QString("Wide ").repeated(20));
+    auto *notes = m_View->findChild<PreflightNotes *>();
+    QTRY_VERIFY(notes->isVisible());
+    deliverPendingPaints();
+    const QRect page = m_View->mapFromScene(scene()->sceneRect()).boundingRect();
+    QVERIFY(!notes->geometry().intersects(page));
+    const QRect onScreen(m_View->viewport()->mapTo(m_Window.get(), page.topLeft()), page.size());
+    const QImage withNotes = shown().copy(onScreen);
+    shown().save("/tmp/notes-badge.png");
+    QTest::mouseMove(notes);
+    QTRY_VERIFY(!notes->isCollapsed());
+    deliverPendingPaints();
+    shown().save("/tmp/notes-open.png");
+    QTest::mouseMove(m_Window.get(), QPoint(5, 5));
+    QTRY_VERIFY(notes->isCollapsed());
+    deliverPendingPaints();
+    notes->hide();
+    deliverPendingPaints();
+    QCOMPARE(shown().copy(onScreen), withNotes);
 }
 
 QTEST_MAIN(TestPreviewScreen)
