@@ -249,13 +249,13 @@ void TestPreviewScreen::notesLeaveThePageAlone()
     QVERIFY(!notes->geometry().intersects(page));
     const QRect onScreen(m_View->viewport()->mapTo(m_Window.get(), page.topLeft()), page.size());
     const QImage withNotes = shown().copy(onScreen);
-    shown().save("/tmp/notes-badge.png");
+    // Opened under the mouse, and back in the margin when the mouse leaves.
+    QVERIFY(notes->isCollapsed());
     QTest::mouseMove(notes);
     QTRY_VERIFY(!notes->isCollapsed());
-    deliverPendingPaints();
-    shown().save("/tmp/notes-open.png");
     QTest::mouseMove(m_Window.get(), QPoint(5, 5));
     QTRY_VERIFY(notes->isCollapsed());
+    QVERIFY(!notes->geometry().intersects(page));
     deliverPendingPaints();
     notes->hide();
     deliverPendingPaints();
