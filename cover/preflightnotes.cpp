@@ -13,7 +13,7 @@
 
 namespace {
 // Pixels between the box and the page or the preview's edges.
-constexpr int Gap = 4;
+constexpr int Gap = 3;
 // Tooltip lines end before this many pixels, a width that reads comfortably
 // and stays well inside the window.
 constexpr int TooltipWidth = 360;
@@ -61,7 +61,6 @@ PreflightNotes::PreflightNotes(QPosterView *p_View)
     setStyleSheet(QLatin1String(NotesStyle));
     setAccessibleName(tr("Preflight notes"));
     m_Badge->setObjectName(QStringLiteral("preflight_badge"));
-    m_Layout->setContentsMargins(4, 2, 4, 2);
     m_Layout->setSpacing(2);
     m_Layout->addWidget(m_Badge);
     hide();
@@ -134,23 +133,30 @@ void PreflightNotes::refresh()
         m_Labels.append(label);
         texts.append(note.text);
     }
-    m_Badge->setText(QStringLiteral("\u26A0 %1").arg(notes.size()));
     setAccessibleDescription(texts.join(QLatin1Char('\n')));
     place();
     setVisible(!notes.isEmpty());
 }
 
-void PreflightNotes::showList(bool p_Shown)
+void PreflightNotes::showForm(Form p_Form)
 {
-    m_Badge->setVisible(!p_Shown);
+    const bool list = p_Form == Form::List;
+    m_Badge->setText(p_Form == Form::Badge ? QStringLiteral("\u26A0 %1").arg(m_Labels.size())
+                                           : QStringLiteral("\u26A0"));
+    m_Badge->setVisible(!list);
     for (QLabel *label : qAsConst(m_Labels))
-        label->setVisible(p_Shown);
+        label->setVisible(list);
+    if (list)
+        m_Layout->setContentsMargins(4, 2, 4, 2);
+    else
+        m_Layout->setContentsMargins(2, 1, 2, 1);
     m_Layout->activate();
     adjustSize();
 }
 
 // The margin beside the page, where the page fills the height, or below it,
-// where it fills the width; the list where it fits, else the badge. Opened
+// where it fills the width; the list where it fits, else the badge with the
+// number of notes, else the badge's glyph alone. Opened
 // under the mouse, the list grows from the badge's corner over the page, for
 // as long as the user asks for it.
 void PreflightNotes::place()
@@ -166,15 +172,15 @@ void PreflightNotes::place()
 
     if (m_Hovered && isCollapsed()) {
         const QPoint corner = geometry().bottomRight();
-        showList(true);
+        showForm(Form::List);
         move(qMax(area.left(), corner.x() - width() + 1),
              qMax(area.top(), corner.y() - height() + 1));
         return;
     }
     if (m_Hovered)
         return;
-    for (const bool list : {true, false}) {
-        showList(list);
+    for (const Form form : {Form::List, Form::Badge, Form::Glyph}) {
+        showForm(form);
         for (const QRect &room : {beside, below}) {
             if (fits(size(), room)) {
                 moveToCorner(room);

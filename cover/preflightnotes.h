@@ -41,8 +41,15 @@ private slots:
     void refresh();
 
 private:
+    enum class Form
+    {
+        List,
+        Badge,
+        Glyph,
+    };
+
     void place();
-    void showList(bool p_Shown);
+    void showForm(Form p_Form);
 
     QPosterView *m_View;
     QVBoxLayout *m_Layout;

@@ -9,6 +9,7 @@
 #include "viewmouse.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QDir>
 #include <QGraphicsTextItem>
 #include <QLineEdit>
@@ -246,7 +247,13 @@ void TestPreviewScreen::notesLeaveThePageAlone()
     QTRY_VERIFY(notes->isVisible());
     deliverPendingPaints();
     const QRect page = m_View->mapFromScene(scene()->sceneRect()).boundingRect();
-    QVERIFY(!notes->geometry().intersects(page));
+    const auto where = [&] {
+        QString text;
+        QDebug(&text) << notes->geometry() << "page" << page << "viewport"
+                      << m_View->viewport()->size();
+        return text;
+    };
+    QVERIFY2(!notes->geometry().intersects(page), qPrintable(where()));
     const QRect onScreen(m_View->viewport()->mapTo(m_Window.get(), page.topLeft()), page.size());
     const QImage withNotes = shown().copy(onScreen);
     // Opened under the mouse, and back in the margin when the mouse leaves.
@@ -255,7 +262,7 @@ void TestPreviewScreen::notesLeaveThePageAlone()
     QTRY_VERIFY(!notes->isCollapsed());
     QTest::mouseMove(m_Window.get(), QPoint(5, 5));
     QTRY_VERIFY(notes->isCollapsed());
-    QVERIFY(!notes->geometry().intersects(page));
+    QVERIFY2(!notes->geometry().intersects(page), qPrintable(where()));
     deliverPendingPaints();
     notes->hide();
     deliverPendingPaints();
