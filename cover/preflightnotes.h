@@ -7,15 +7,19 @@
 #include <QWidget>
 
 class NoteSource;
+class QLabel;
 class QPosterView;
 class QVBoxLayout;
 
-// The preflight notes of the view's cover, in a small box over the bottom-right
-// corner of the preview. The box is a widget over the view, never an item of
-// the scene, so no print or export shows it. It follows every change of the
-// scene, whatever made it, and is hidden while there is nothing to say. Mouse
-// presses, drags and drops pass through it to the cover; only hovering stays,
-// for each note's tooltip.
+// The preflight notes of the view's cover, in a small box in the preview's
+// grey margin beside or below the page, so that it never hides the cover.
+// Where the margin has no room for the list, the box shrinks to a badge with
+// the number of notes in the margin's corner, and opens while the mouse is on
+// it. The box is a widget over the view, never an item of the scene, so no
+// print or export shows it. It follows every change of the scene, whatever
+// made it, and is hidden while there is nothing to say. Mouse presses, drags
+// and drops pass through it to the cover; only hovering stays, for each
+// note's tooltip.
 class PreflightNotes : public QWidget
 {
     Q_OBJECT
@@ -26,18 +30,34 @@ public:
     // Shows p_Source's notes too, after the cover's own, as they change.
     void addSource(NoteSource *p_Source);
 
+    // Whether the box shows only the badge for now.
+    bool isCollapsed() const;
+
 protected:
+    bool event(QEvent *p_Event) override;
     bool eventFilter(QObject *p_Watched, QEvent *p_Event) override;
 
 private slots:
     void refresh();
 
 private:
-    void placeInCorner();
+    enum class Form
+    {
+        List,
+        Badge,
+        Glyph,
+    };
+
+    void place();
+    void showForm(Form p_Form);
 
     QPosterView *m_View;
     QVBoxLayout *m_Layout;
+    QLabel *m_Badge;
+    QList<QLabel *> m_Labels;
     QList<PreflightNote> m_Notes;
     QList<QPointer<NoteSource>> m_Sources;
     QTimer m_Refresh;
+    bool m_Hovered = false;
+    bool m_Placing = false;
 };

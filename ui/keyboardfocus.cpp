@@ -16,6 +16,21 @@ const char FocusMark[] = "\nQToolButton:focus {\n"
                          "}\n"
                          "#add_image_button:focus, #print_button:focus {\n"
                          "padding-bottom: 2px;\n"
+                         "}\n"
+                         // The preview and the body editor always have a frame
+                         // of the mark's width, so that neither the page nor the
+                         // text moves when the focus arrives; unfocused, the
+                         // preview's frame is its own grey background.
+                         "QPosterView {\n"
+                         "border: 2px solid #888;\n"
+                         "}\n"
+                         "#text_edit {\n"
+                         "border: 1px solid #777;\n"
+                         "padding: 1px;\n"
+                         "}\n"
+                         "QPosterView:focus, #text_edit:focus {\n"
+                         "border: 2px solid #0b57d0;\n"
+                         "padding: 0px;\n"
                          "}";
 } // namespace
 

@@ -9,5 +9,6 @@ class QWidget;
 // through the form as it reads (each field, then its colour and font buttons,
 // row by row; then the four output buttons, then the preview) and leaves the
 // body text instead of typing a tab there, and the tool button that has the
-// focus is marked. Call once the form is built and the preview is in place.
+// focus is marked, as are the preview and the body text. Call once the form
+// is built and the preview is in place.
 void setUpKeyboardFocus(QWidget *p_Window, Ui::MainWindow &p_Form, QWidget *p_Preview);

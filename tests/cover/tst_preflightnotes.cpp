@@ -7,27 +7,59 @@
 #include "qposterview.h"
 #include "viewmouse.h"
 
+#include <QApplication>
 #include <QGraphicsTextItem>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QUndoStack>
 
 namespace {
 const QString LongTitle = QStringLiteral("Wide ").repeated(20);
 
-// What the preview's note box says, as a user reads it; nothing while it is hidden.
+// The box's notes, opened or not; the badge that counts them is none.
+QList<QLabel *> noteLabels(QPosterView &p_View)
+{
+    QList<QLabel *> labels;
+    for (QLabel *label : p_View.findChild<PreflightNotes *>()->findChildren<QLabel *>())
+        if (label->objectName() != QLatin1String("preflight_badge"))
+            labels.append(label);
+    return labels;
+}
+
+// What the preview's note box says; nothing while it is hidden.
 QStringList shownNotes(QPosterView &p_View)
 {
-    auto *notes = p_View.findChild<PreflightNotes *>();
     QStringList texts;
-    if (notes && notes->isVisible())
-        for (QLabel *label : notes->findChildren<QLabel *>())
-            if (label->isVisible() && notes->rect().contains(label->geometry()))
-                texts.append(label->text());
+    if (p_View.findChild<PreflightNotes *>()->isVisible())
+        for (QLabel *label : noteLabels(p_View))
+            texts.append(label->text());
     return texts;
+}
+
+// A note's explanation as it reads, whatever its line breaks.
+QString explanation(QLabel *p_Label)
+{
+    return p_Label->toolTip().replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+// Where the page lies in the preview's viewport.
+QRect pageIn(QPosterView &p_View)
+{
+    return p_View.mapFromScene(p_View.scene()->sceneRect()).boundingRect();
+}
+
+// The tooltip on screen, if one is.
+QWidget *shownTooltip()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            return widget;
+    return nullptr;
 }
 
 void setSampleTexts(QPosterScene *p_Scene)
@@ -62,6 +94,9 @@ private slots:
     void textPastThePageEdge_data();
     void textPastThePageEdge();
     void notesFollowTheCover();
+    void notesKeepOffThePage_data();
+    void notesKeepOffThePage();
+    void tooltipsWrap();
     void outputNeverShowsNotes();
     void pressOnNotesReachesThePhoto();
 
@@ -81,7 +116,7 @@ void TestPreflightNotes::initTestCase()
 void TestPreflightNotes::init()
 {
     m_View = std::make_unique<QPosterView>(nullptr);
-    m_View->resize(600, 800);
+    m_View->resize(562, 622);
     m_View->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_View.get()));
     setSampleTexts(m_View->scene());
@@ -134,8 +169,8 @@ void TestPreflightNotes::photoResolution()
     QVERIFY(!photoOf(m_View->scene())->pixmap().isNull());
     deliverPendingPaints();
     QCOMPARE(shownNotes(*m_View), notes);
-    for (QLabel *label : m_View->findChild<PreflightNotes *>()->findChildren<QLabel *>())
-        QVERIFY2(label->toolTip().contains("300 pixels per inch"), qPrintable(label->toolTip()));
+    for (QLabel *label : noteLabels(*m_View))
+        QVERIFY2(explanation(label).contains("300 pixels per inch"), qPrintable(label->toolTip()));
 }
 
 void TestPreflightNotes::textPastThePageEdge_data()
@@ -189,8 +224,8 @@ void TestPreflightNotes::textPastThePageEdge()
         ViewMouse::drag(m_View.get(), header.center(), header.center() + headerDrag);
     deliverPendingPaints();
     QCOMPARE(shownNotes(*m_View), notes);
-    for (QLabel *label : m_View->findChild<PreflightNotes *>()->findChildren<QLabel *>())
-        QVERIFY2(label->toolTip().contains("cuts the cover at the page edge"),
+    for (QLabel *label : noteLabels(*m_View))
+        QVERIFY2(explanation(label).contains("cuts the cover at the page edge"),
                  qPrintable(label->toolTip()));
 }
 
@@ -205,12 +240,7 @@ void TestPreflightNotes::notesFollowTheCover()
                                "The subtitle runs past the page edge"};
     QTRY_COMPARE(shownNotes(*m_View),
                  QStringList{"Photo prints at 99 ppi and may look soft"} + titleCut);
-    // The box stays in the preview's bottom-right corner, over the page.
     auto *notes = m_View->findChild<PreflightNotes *>();
-    const QRect area = m_View->viewport()->rect();
-    QVERIFY(area.contains(notes->geometry()));
-    QVERIFY(notes->geometry().right() > area.width() - 20);
-    QVERIFY(notes->geometry().bottom() > area.height() - 20);
 
     scene->setTitle("Sample Title");
     QTRY_COMPARE(shownNotes(*m_View), QStringList{"Photo prints at 99 ppi and may look soft"});
@@ -229,6 +259,61 @@ void TestPreflightNotes::notesFollowTheCover()
                  QStringList{"Photo prints at 99 ppi and may look soft"} + titleCut);
     scene->removePhoto();
     QTRY_COMPARE(shownNotes(*m_View), titleCut);
+}
+
+void TestPreflightNotes::notesKeepOffThePage_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("collapsed");
+    QTest::newRow("as the window starts") << QSize(562, 622) << true;
+    QTest::newRow("wide, room beside the page") << QSize(1100, 650) << false;
+    QTest::newRow("tall, room below the page") << QSize(600, 1100) << false;
+}
+
+// The box takes the preview's margin, as a list where it fits and as a badge
+// otherwise, and keeps to it however the notes change.
+void TestPreflightNotes::notesKeepOffThePage()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, collapsed);
+    m_View->resize(size);
+    QPosterScene *scene = m_View->scene();
+    scene->openPhoto(photoFile(QSize(1920, 1080)));
+    QTRY_COMPARE(shownNotes(*m_View).size(), 1);
+    scene->setTitle(LongTitle);
+    QTRY_COMPARE(shownNotes(*m_View).size(), 3);
+
+    auto *notes = m_View->findChild<PreflightNotes *>();
+    QCOMPARE(notes->isCollapsed(), collapsed);
+    QVERIFY(m_View->viewport()->rect().contains(notes->geometry()));
+    QVERIFY2(!notes->geometry().intersects(pageIn(*m_View)), qPrintable(QString("%1,%2 %3x%4")
+                                                                            .arg(notes->x())
+                                                                            .arg(notes->y())
+                                                                            .arg(notes->width())
+                                                                            .arg(notes->height())));
+    if (collapsed)
+        QVERIFY(notes->childAt(notes->rect().center())->inherits("QLabel"));
+    // What the page shows is the cover alone, with the box or without it.
+    const QImage shown = m_View->viewport()->grab(pageIn(*m_View)).toImage();
+    notes->hide();
+    QCOMPARE(m_View->viewport()->grab(pageIn(*m_View)).toImage(), shown);
+}
+
+// A note explains itself in a tooltip that reads as a paragraph, not one
+// line across the screen.
+void TestPreflightNotes::tooltipsWrap()
+{
+    m_View->scene()->setTitle(LongTitle);
+    QTRY_COMPARE(shownNotes(*m_View).size(), 2);
+    QLabel *label = noteLabels(*m_View).last();
+    QVERIFY(label->toolTip().size() > 150);
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(label, &help);
+    QWidget *tooltip = nullptr;
+    QTRY_VERIFY(tooltip = shownTooltip());
+    QVERIFY2(tooltip->width() <= 400, qPrintable(QString::number(tooltip->width())));
+    QVERIFY(tooltip->height() > 2 * tooltip->fontMetrics().height());
+    QToolTip::hideText();
 }
 
 // The notes belong to the preview: an export has no trace of them, and is the
@@ -266,7 +351,11 @@ void TestPreflightNotes::pressOnNotesReachesThePhoto()
     QTRY_COMPARE(shownNotes(*m_View).size(), 1);
     GraphicsPhotoItem *photo = photoOf(scene);
 
+    // Opened under the mouse, the list lies over the page.
     auto *notes = m_View->findChild<PreflightNotes *>();
+    QVERIFY(notes->isCollapsed());
+    QTest::mouseMove(notes);
+    QTRY_VERIFY(!notes->isCollapsed());
     const QPoint onNotes = notes->geometry().center();
     QVERIFY(m_View->viewport()->childAt(onNotes));
     const QPointF from = ViewMouse::toScene(m_View.get(), onNotes);

@@ -17,6 +17,7 @@
 #include <QBuffer>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
@@ -70,6 +71,37 @@ bool showAndWait(MainWindow &p_Window)
     return QTest::qWaitForWindowActive(&p_Window);
 }
 
+// Drops p_FileName on the preview, as a file manager would.
+void dropOn(QPosterView *p_View, const QString &p_FileName)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(p_FileName)});
+    const QPoint at = p_View->viewport()->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(p_View->viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(p_View->viewport(), &drop);
+    QVERIFY(drop.isAccepted());
+}
+
+// The context menu's entry whose text ends with p_Text, as the menu shows it.
+QAction *coverMenuEntry(MainWindow &p_Window, const QString &p_Text)
+{
+    auto *view = p_Window.findChild<QPosterView *>();
+    const QPoint at = view->viewport()->mapTo(&p_Window, QPoint(50, 50));
+    QTest::mouseClick(p_Window.windowHandle(), Qt::RightButton, {}, at);
+    QMenu *menu = nullptr;
+    [&] { QTRY_VERIFY(menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); }();
+    QAction *entry = nullptr;
+    for (QAction *action : menu ? menu->actions() : QList<QAction *>())
+        if (action->text().endsWith(p_Text))
+            entry = action;
+    if (menu)
+        menu->close();
+    return entry;
+}
+
 enum class Edit
 {
     None,
@@ -104,6 +136,9 @@ private slots:
     void markupInNamesShowsAsWritten();
     void longestTitleOpensWhole();
     void droppedCoverOpens();
+    void photoCommandsFollowAnOpenedPhoto_data();
+    void photoCommandsFollowAnOpenedPhoto();
+    void saveAsKeyWhereThePlatformHasNone();
     void imageFromTheCommandLineJoinsTheSamples();
     void emptyTextsFromTheCommandLineStayEmpty();
 
@@ -513,27 +548,101 @@ void TestCoverFiles::droppedCoverOpens()
 
     MainWindow window;
     QVERIFY(showAndWait(window));
-    auto *view = window.findChild<QPosterView *>();
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path("dropped.quillbay"))});
-    const QPoint at = view->viewport()->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(view->viewport(), &enter);
-    QVERIFY(enter.isAccepted());
     QString warning;
     const ModalAnswer refusal = answerNextDialog<QMessageBox>([&](QMessageBox *p_Box) {
         warning = p_Box->text();
         p_Box->accept();
     });
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(view->viewport(), &drop);
-    QVERIFY(drop.isAccepted());
+    dropOn(window.findChild<QPosterView *>(), path("dropped.quillbay"));
+    if (QTest::currentTestFailed())
+        return;
     // Opened after the drop returned.
     QCOMPARE(formTexts(&window).first(), QStringLiteral("Sample Title"));
     QTRY_VERIFY2(formTexts(&window).first() == QStringLiteral("Dropped") || !warning.isEmpty(),
                  qPrintable(formTexts(&window).first()));
     QVERIFY2(warning.isEmpty(), qPrintable(warning));
     QCOMPARE(textsOf(sceneOf(window)).first()->parentItem()->pos(), QPointF(100, 200));
+}
+
+void TestCoverFiles::photoCommandsFollowAnOpenedPhoto_data()
+{
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("from the command line") << false;
+    QTest::newRow("dropped on the preview") << true;
+}
+
+// Opening clears the history, yet the photo's commands follow the photo it brought.
+void TestCoverFiles::photoCommandsFollowAnOpenedPhoto()
+{
+    QFETCH(bool, dropped);
+    CoverState state;
+    state.title.text = "With Photo";
+    state.title.font = QFont("DejaVu Sans", 90);
+    state.subTitle.font = state.header.font = state.text.font = state.title.font;
+    state.photo.bytes = readFile(path("turned.jpg"));
+    const QString file = path("with photo.quillbay");
+    QVERIFY(writeCoverFile(file, state).isEmpty());
+
+    MainWindow window;
+    if (!dropped)
+        window.openFile(file);
+    QVERIFY(showAndWait(window));
+    auto *view = window.findChild<QPosterView *>();
+    if (dropped) {
+        dropOn(view, file);
+        QVERIFY(!QTest::currentTestFailed());
+    }
+    QTRY_COMPARE(formTexts(&window).first(), QStringLiteral("With Photo"));
+    QCOMPARE(photoOf(sceneOf(window))->pixmap().size(), QSize(4, 8));
+    QVERIFY(sceneOf(window)->history()->count() == 0);
+
+    QAction *remove = coverMenuEntry(window, "Remove Photo");
+    QVERIFY(remove);
+    QVERIFY(remove->isEnabled());
+    view->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(view->hasFocus());
+    QTest::keySequence(view, QKeySequence::Delete);
+    QVERIFY(photoOf(sceneOf(window))->pixmap().isNull());
+    QVERIFY(sceneOf(window)->photoState().bytes.isEmpty());
+    QVERIFY(!remove->isEnabled());
+}
+
+// The offscreen platform's key scheme names no Save As key, as openbox's does not.
+void TestCoverFiles::saveAsKeyWhereThePlatformHasNone()
+{
+    QVERIFY2(QKeySequence::keyBindings(QKeySequence::SaveAs).isEmpty(),
+             "runs only where the key scheme has no Save As key");
+    const QString first = path("first.quillbay");
+    const QString second = path("second.quillbay");
+    QFile::remove(first);
+    QFile::remove(second);
+    MainWindow window;
+    QVERIFY(showAndWait(window));
+    auto *title = window.findChild<QLineEdit *>("title_edit");
+    title->setFocus();
+    {
+        const ModalAnswer answer = answerNextDialog<QFileDialog>(
+            [first](QFileDialog *p_Dialog) { chooseFile(p_Dialog, first); });
+        QTest::keySequence(title, QKeySequence::Save);
+        QVERIFY(answer.answered());
+    }
+    QVERIFY(QFile::exists(first));
+    QVERIFY(showAndWait(window));
+    // Saved under a name already, Save As still asks for one.
+    bool asked = false;
+    {
+        const ModalAnswer answer = answerNextDialog<QFileDialog>([&](QFileDialog *p_Dialog) {
+            asked = p_Dialog->acceptMode() == QFileDialog::AcceptSave;
+            chooseFile(p_Dialog, second);
+        });
+        QTest::keySequence(title, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+        QVERIFY(answer.answered());
+    }
+    QVERIFY(asked);
+    QCOMPARE(readCoverFile(second).state.title.text, QStringLiteral("Sample Title"));
+    QAction *entry = coverMenuEntry(window, "Save Cover As...");
+    QVERIFY(entry);
+    QCOMPARE(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 }
 
 void TestCoverFiles::imageFromTheCommandLineJoinsTheSamples()

@@ -3,6 +3,7 @@
 #include "qposterview.h"
 #include "ui_mainwindow.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
@@ -64,6 +65,8 @@ private slots:
     void focusStartsInTitleField();
     void tabFollowsTheFormAsItReads();
     void focusedToolButtonIsMarked();
+    void focusedPreviewAndBodyAreMarked_data();
+    void focusedPreviewAndBodyAreMarked();
     void formStyleSheetIsKept();
     void screenReadersNameEveryField();
 
@@ -124,6 +127,38 @@ void TestKeyboard::focusedToolButtonIsMarked()
         QCOMPARE(button->size(), size);
         QCOMPARE(marked.size(), plain.size());
     }
+}
+
+void TestKeyboard::focusedPreviewAndBodyAreMarked_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the preview") << QStringLiteral("QPosterView");
+    QTest::newRow("the body text") << QStringLiteral("text_edit");
+}
+
+// Where the arrow keys and Delete act, or where typing goes, must look focused;
+// and the mark moves neither the page nor the text.
+void TestKeyboard::focusedPreviewAndBodyAreMarked()
+{
+    QFETCH(QString, name);
+    auto *area = name == "QPosterView"
+                     ? static_cast<QAbstractScrollArea *>(m_Window->findChild<QPosterView *>())
+                     : m_Window->findChild<QPlainTextEdit *>(name);
+    QVERIFY(area);
+    const QRect content = area->viewport()->geometry();
+    const QImage plain = area->grab().toImage();
+    area->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(area->hasFocus());
+    const QImage marked = area->grab().toImage();
+    QCOMPARE(marked.size(), plain.size());
+    QCOMPARE(area->viewport()->geometry(), content);
+    // The mark is the frame: the edge differs, the middle does not.
+    const QColor mark(0x0b, 0x57, 0xd0);
+    QCOMPARE(marked.pixelColor(marked.width() / 2, 0), mark);
+    QCOMPARE(marked.pixelColor(0, marked.height() / 2), mark);
+    QVERIFY(plain.pixelColor(plain.width() / 2, 0) != mark);
+    const QPoint middle = content.center();
+    QCOMPARE(marked.pixelColor(middle), plain.pixelColor(middle));
 }
 
 // The mark is a rule added after the form's own style sheet, which stays as it is.

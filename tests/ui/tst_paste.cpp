@@ -178,10 +178,11 @@ void TestPaste::pasteKey()
     } else {
         QVERIFY(bytes.startsWith("\x89PNG"));
     }
-    // Placed like an opened photo, and one step.
+    // Placed like an opened photo, and one step named for the paste, a copied file too.
     QCOMPARE(item->pos(), QPointF(0, 0));
     QCOMPARE(item->sceneBoundingRect().height(), m_Scene->sceneRect().height());
     QCOMPARE(m_Scene->history()->count(), 1);
+    QCOMPARE(m_Scene->history()->undoText(), QStringLiteral("Paste Photo"));
     m_Scene->history()->undo();
     QVERIFY(photoOf(m_Scene)->pixmap().isNull());
 }

@@ -3,11 +3,13 @@
 #include "mainwindow.h"
 #include "ownsettings.h"
 #include "pendingpaint.h"
+#include "preflightnotes.h"
 #include "qposterscene.h"
 #include "qposterview.h"
 #include "viewmouse.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QDir>
 #include <QGraphicsTextItem>
 #include <QLineEdit>
@@ -56,6 +58,7 @@ private slots:
     void cleanup();
     void screenMatchesAFreshPaint_data();
     void screenMatchesAFreshPaint();
+    void notesLeaveThePageAlone();
 
 private:
     QPosterScene *scene() const { return m_View->scene(); }
@@ -232,6 +235,38 @@ void TestPreviewScreen::screenMatchesAFreshPaint()
         fresh().save(name + QStringLiteral("fresh.png"));
         QFAIL(qPrintable(QStringLiteral("stale pixels; see %1*.png").arg(name)));
     }
+}
+
+// At the size the window starts with, what the page shows with notes about
+// is what it shows without them.
+void TestPreviewScreen::notesLeaveThePageAlone()
+{
+    scene()->openPhoto(Fixtures + QStringLiteral("/quadrants-orientation6.jpg"));
+    m_Window->findChild<QLineEdit *>("title_edit")->setText(QString("Wide ").repeated(20));
+    auto *notes = m_View->findChild<PreflightNotes *>();
+    QTRY_VERIFY(notes->isVisible());
+    deliverPendingPaints();
+    const QRect page = m_View->mapFromScene(scene()->sceneRect()).boundingRect();
+    const auto where = [&] {
+        QString text;
+        QDebug(&text) << notes->geometry() << "page" << page << "viewport"
+                      << m_View->viewport()->size();
+        return text;
+    };
+    QVERIFY2(!notes->geometry().intersects(page), qPrintable(where()));
+    const QRect onScreen(m_View->viewport()->mapTo(m_Window.get(), page.topLeft()), page.size());
+    const QImage withNotes = shown().copy(onScreen);
+    // Opened under the mouse, and back in the margin when the mouse leaves.
+    QVERIFY(notes->isCollapsed());
+    QTest::mouseMove(notes);
+    QTRY_VERIFY(!notes->isCollapsed());
+    QTest::mouseMove(m_Window.get(), QPoint(5, 5));
+    QTRY_VERIFY(notes->isCollapsed());
+    QVERIFY2(!notes->geometry().intersects(page), qPrintable(where()));
+    deliverPendingPaints();
+    notes->hide();
+    deliverPendingPaints();
+    QCOMPARE(shown().copy(onScreen), withNotes);
 }
 
 QTEST_MAIN(TestPreviewScreen)
