@@ -29,9 +29,9 @@ const QStringList FontButtons{"title_font_button", "subtitle_font_button", "head
 // A first start opens at the form's 922 x 659, unless the form needs more.
 // Qt 6 measures Carlito's lines by its OS/2 Windows ascent and descent,
 // which are taller than the hhea ones that Qt 5 uses, and the form's rows of
-// Calibri text then need a height of 702.
+// Calibri text, with the body editor's focus frame, then need a height of 704.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-const QSize FirstStartSize(922, 702);
+const QSize FirstStartSize(922, 704);
 #else
 const QSize FirstStartSize(922, 659);
 #endif
