@@ -243,11 +243,11 @@ void attachCover(QPDF &p_Pdf, const QByteArray &p_CoverFile)
     stream.setCreationDate(now).setModDate(now);
     auto fileSpec = QPDFFileSpecObjectHelper::createFileSpec(p_Pdf, name, stream);
     fileSpec.setDescription("The Quillbay cover this page was made from");
-    QPDFObjectHandle spec = fileSpec.getObjectHandle();
-    spec.replaceKey("/AFRelationship", QPDFObjectHandle::newName("/Source"));
+    QPDFObjectHandle entry = fileSpec.getObjectHandle();
+    entry.replaceKey("/AFRelationship", QPDFObjectHandle::newName("/Source"));
     QPDFEmbeddedFileDocumentHelper(p_Pdf).replaceEmbeddedFile(name, fileSpec);
     p_Pdf.getRoot().replaceKey("/AF", QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle>{
-                                          p_Pdf.makeIndirectObject(spec)}));
+                                          p_Pdf.makeIndirectObject(entry)}));
 }
 
 void addChecksumPlaceholder(QPDF &p_Pdf)

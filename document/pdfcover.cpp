@@ -52,7 +52,7 @@ public:
     bool m_Overflow = false;
 };
 
-// The cover's file stream of a file specification named cover.quillbay.
+// The cover's file stream of a /Filespec dictionary named cover.quillbay.
 QPDFObjectHandle embeddedStream(QPDFObjectHandle p_FileSpec)
 {
     if (!p_FileSpec.isDictionary())
@@ -159,9 +159,9 @@ Listing listCovers(QPDF &p_Pdf)
                                "wrote has one.")
                                 .arg(MaxAttachmentEntries);
         for (int index = 0; index < count && listing.error.isEmpty(); ++index) {
-            QPDFObjectHandle spec = associated.getArrayItem(index);
-            if (spec.isDictionary() && namesCover(spec))
-                addStream(listing.associated, spec, listing.error);
+            QPDFObjectHandle entry = associated.getArrayItem(index);
+            if (entry.isDictionary() && namesCover(entry))
+                addStream(listing.associated, entry, listing.error);
         }
     }
     return listing;

@@ -1,9 +1,9 @@
 #include "coveritems.h"
 #include "fixturefiles.h"
 #include "graphicsphotoitem.h"
+#include "nonregularfiles.h"
 #include "photoloader.h"
 #include "qposterscene.h"
-#include "specialfiles.h"
 #include "unavailable.h"
 
 #include <QBuffer>

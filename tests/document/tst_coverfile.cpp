@@ -2,7 +2,7 @@
 #include "coverfile.h"
 #include "coverjson.h"
 #include "fixturefiles.h"
-#include "specialfiles.h"
+#include "nonregularfiles.h"
 
 #include <QDir>
 #include <QJsonArray>

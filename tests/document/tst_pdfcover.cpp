@@ -252,11 +252,11 @@ void TestPdfCover::hostilePdfIsRefused_data()
             << quillbayPdf(damaged) << "not a cover Quillbay can open";
     }
     QTest::newRow("10,000 attachments") << edited(m_Pdf, [](QPDF &p_Pdf) {
-        QPDFObjectHandle spec = fileSpec(p_Pdf, "other");
+        QPDFObjectHandle other = fileSpec(p_Pdf, "other");
         QPDFObjectHandle names = namesArray(p_Pdf);
         for (int index = 0; index < 10000; ++index) {
             names.appendItem(QPDFObjectHandle::newString("z" + std::to_string(index)));
-            names.appendItem(spec);
+            names.appendItem(other);
         }
     }) << "more than 1000 attached files";
     QTest::newRow("names tree nested deep") << edited(m_Pdf, [](QPDF &p_Pdf) {

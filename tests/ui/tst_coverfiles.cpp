@@ -7,10 +7,10 @@
 #include "graphicsphotoitem.h"
 #include "mainwindow.h"
 #include "modaldialog.h"
+#include "nonregularfiles.h"
 #include "ownsettings.h"
 #include "qposterscene.h"
 #include "qposterview.h"
-#include "specialfiles.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "specialfiles.h"
+#include "nonregularfiles.h"
 
 #include <QDir>
 #include <QFile>
