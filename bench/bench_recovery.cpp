@@ -9,6 +9,7 @@
 #include "mainwindow.h"
 #include "qposterscene.h"
 #include "qposterview.h"
+#include "writtenbytes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,18 +28,6 @@
 #include <memory>
 
 namespace {
-// Bytes this process has handed to write() so far, its threads included.
-qint64 bytesWrittenSoFar()
-{
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : io.readAll().split('\n'))
-        if (line.startsWith("wchar:"))
-            return line.mid(6).trimmed().toLongLong();
-    return -1;
-}
-
 // A window holding the 24 MP photo, with an unsaved change already made, and
 // its records in a folder of its own.
 struct CoverAtWork

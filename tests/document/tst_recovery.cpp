@@ -2,6 +2,7 @@
 #include "fixturefiles.h"
 #include "recoveryrecord.h"
 #include "unavailable.h"
+#include "writtenbytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,18 +32,6 @@ CoverState coverWithPhoto(int p_PhotoBytes)
     generator.fillRange(reinterpret_cast<quint32 *>(photo.data()), p_PhotoBytes / 4);
     state.photo = {photo, QPointF(-100.0, 30.0), 0.75, 90.0};
     return state;
-}
-
-// Bytes this process has handed to write() so far, its threads included.
-qint64 bytesWrittenSoFar()
-{
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : io.readAll().split('\n'))
-        if (line.startsWith("wchar:"))
-            return line.mid(6).trimmed().toLongLong();
-    return -1;
 }
 
 QString partOf(const QString &p_Record, const QString &p_Prefix)

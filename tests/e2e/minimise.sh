@@ -14,23 +14,8 @@
 # Needs xvfb-run, openbox, xdotool and ImageMagick (import, compare).
 set -euo pipefail
 
-readonly TIMEOUT=30
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-note() { echo "-- $*"; }
-
-# Waits until COMMAND succeeds, up to TIMEOUT seconds.
-wait_until() {
-    local why=$1 deadline=$((SECONDS + TIMEOUT))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "$why within ${TIMEOUT}s"
-        sleep 0.2
-    done
-}
+# shellcheck source=waiting.sh
+source "$(dirname "${BASH_SOURCE[0]}")/waiting.sh"
 
 inner() {
     local app=$1 wmclose=$2 out=$3 title_y=$4

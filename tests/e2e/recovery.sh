@@ -12,22 +12,8 @@
 # Needs xvfb-run, openbox, xdotool, ImageMagick (import, compare) and unzip.
 set -euo pipefail
 
-readonly TIMEOUT=30
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-note() { echo "-- $*"; }
-
-wait_until() {
-    local why=$1 deadline=$((SECONDS + TIMEOUT))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "$why within ${TIMEOUT}s"
-        sleep 0.2
-    done
-}
+# shellcheck source=waiting.sh
+source "$(dirname "${BASH_SOURCE[0]}")/waiting.sh"
 
 records() { find "$XDG_DATA_HOME/Tessaron/Quillbay/recovery" -name record.json 2>/dev/null; }
 
