@@ -450,12 +450,13 @@ QString checkStorable(const CoverState &p_State)
     return {};
 }
 
-QString zipCover(QIODevice &p_Device, const CoverState &p_State)
+QString zipCover(QIODevice &p_Device, const CoverState &p_State,
+                 PhotoBytes p_Photo = PhotoBytes::Inside)
 {
     const QString photoEntry =
         p_State.photo.bytes.isEmpty() ? QString() : photoEntryName(p_State.photo.bytes);
     return zipCover(p_Device, coverDescription(p_State, photoEntry), photoEntry,
-                    p_State.photo.bytes);
+                    p_Photo == PhotoBytes::Inside ? p_State.photo.bytes : QByteArray());
 }
 } // namespace
 
@@ -477,20 +478,20 @@ QString writeCoverFile(const QString &p_FileName, const CoverState &p_State)
     return {};
 }
 
-QString coverFileData(const CoverState &p_State, QByteArray &p_Data)
+QString coverFileData(const CoverState &p_State, QByteArray &p_Data, PhotoBytes p_Photo)
 {
     const QString invalid = checkStorable(p_State);
     if (!invalid.isEmpty())
         return invalid;
     QBuffer buffer(&p_Data);
     buffer.open(QIODevice::WriteOnly);
-    const QString reason = zipCover(buffer, p_State);
+    const QString reason = zipCover(buffer, p_State, p_Photo);
     if (!reason.isEmpty())
         return tr("It could not be written: %1.").arg(reason);
     return {};
 }
 
-CoverFile parseCoverFile(const QByteArray &p_Data)
+CoverFile parseCoverFile(const QByteArray &p_Data, const QByteArray &p_OutsidePhoto)
 {
     if (p_Data.isEmpty())
         return {{}, tr("The file is empty.")};
@@ -570,13 +571,16 @@ CoverFile parseCoverFile(const QByteArray &p_Data)
     const QByteArray photoName = description.photoEntry.toUtf8();
     const zip_int64_t photoIndex =
         zip_name_locate(archive.get(), photoName.constData(), ZIP_FL_ENC_RAW);
-    if (photoIndex < 0) {
+    if (photoIndex >= 0) {
+        entryError = readEntry(archive.get(), zip_uint64_t(photoIndex), MaxPhotoEntryBytes,
+                               tr("photo"), cover.state.photo.bytes, &inPlace);
+        if (!entryError.isEmpty())
+            return {{}, entryError};
+    } else if (p_OutsidePhoto.isEmpty()) {
         return {{}, tr("Its photo “%1” is missing from the file.").arg(description.photoEntry)};
+    } else {
+        cover.state.photo.bytes = p_OutsidePhoto;
     }
-    entryError = readEntry(archive.get(), zip_uint64_t(photoIndex), MaxPhotoEntryBytes, tr("photo"),
-                           cover.state.photo.bytes, &inPlace);
-    if (!entryError.isEmpty())
-        return {{}, entryError};
     // A cover without a photo has no photo entry at all.
     if (cover.state.photo.bytes.isEmpty())
         return {

@@ -28,8 +28,17 @@ constexpr int MaxCoverEntries = 16;
 // only by a complete new one. Returns the reason, in words for the user, why
 // it could not be written, or an empty string.
 QString writeCoverFile(const QString &p_FileName, const CoverState &p_State);
+// Where the photo's file bytes are kept: in the container, or, for a PDF
+// whose page holds them already, outside it, the description naming the
+// photo's entry all the same.
+enum class PhotoBytes
+{
+    Inside,
+    Outside
+};
 // The same cover file into p_Data, in memory.
-QString coverFileData(const CoverState &p_State, QByteArray &p_Data);
+QString coverFileData(const CoverState &p_State, QByteArray &p_Data,
+                      PhotoBytes p_Photo = PhotoBytes::Inside);
 
 // A cover read back, or the reason, in words for the user, why it was refused.
 struct CoverFile
@@ -42,7 +51,10 @@ struct CoverFile
 // path. The photo's bytes are checked here only for their size; decoding them
 // is the photo loader's task, with its own checks.
 CoverFile readCoverFile(const QString &p_FileName);
-CoverFile parseCoverFile(const QByteArray &p_Data);
+// p_OutsidePhoto stands in for a photo entry that the description names and
+// the container leaves out (PhotoBytes::Outside), within MaxPhotoEntryBytes;
+// a photo entry inside wins.
+CoverFile parseCoverFile(const QByteArray &p_Data, const QByteArray &p_OutsidePhoto = {});
 
 // Whether the file starts as a cover file does, "mimetype" entry and type name.
 bool looksLikeCoverFile(const QString &p_FileName);

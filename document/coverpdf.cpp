@@ -1,12 +1,13 @@
 #include "coverpdf.h"
 
 #include "coverfile.h"
+#include "sha256.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QImageReader>
 
+#include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFEFStreamObjectHelper.hh>
 #include <qpdf/QPDFEmbeddedFileDocumentHelper.hh>
@@ -194,9 +195,15 @@ void putPhoto(QPDF &p_Pdf, QPDFObjectHandle &p_Image, const PdfPhoto &p_Photo)
             }
             dict.replaceKey("/Decode", QPDFObjectHandle::newArray(decode));
         }
-        p_Image.replaceStreamData(toStdString(p_Photo.jpeg),
-                                  QPDFObjectHandle::newName("/DCTDecode"),
-                                  QPDFObjectHandle::newNull());
+        // Handed to the writer when it writes the stream, with no copy before.
+        const QByteArray &jpeg = p_Photo.jpeg;
+        p_Image.replaceStreamData(
+            [&jpeg](Pipeline *p_Pipeline) {
+                p_Pipeline->write(reinterpret_cast<const unsigned char *>(jpeg.constData()),
+                                  size_t(jpeg.size()));
+                p_Pipeline->finish();
+            },
+            QPDFObjectHandle::newName("/DCTDecode"), QPDFObjectHandle::newNull());
         return;
     }
 
@@ -233,8 +240,10 @@ void putPhoto(QPDF &p_Pdf, QPDFObjectHandle &p_Image, const PdfPhoto &p_Photo)
 }
 
 // The cover file as "cover.quillbay", in the embedded files and, as the
-// source the page was made from, in the document's associated files.
-void attachCover(QPDF &p_Pdf, const QByteArray &p_CoverFile)
+// source the page was made from, in the document's associated files. A
+// cover file that leaves its photo to the page names the page's image.
+void attachCover(QPDF &p_Pdf, const QByteArray &p_CoverFile, QPDFObjectHandle p_PhotoImage,
+                 const QByteArray &p_Photo)
 {
     const std::string name = CoverAttachmentName.toStdString();
     auto stream = QPDFEFStreamObjectHelper::createEFStream(p_Pdf, toStdString(p_CoverFile));
@@ -242,13 +251,41 @@ void attachCover(QPDF &p_Pdf, const QByteArray &p_CoverFile)
     const std::string now = QUtil::qpdf_time_to_pdf_time(QUtil::get_current_qpdf_time());
     stream.setCreationDate(now).setModDate(now);
     auto fileSpec = QPDFFileSpecObjectHelper::createFileSpec(p_Pdf, name, stream);
-    fileSpec.setDescription("The Quillbay cover this page was made from");
+    if (p_PhotoImage.isInitialized()) {
+        QPDFObjectHandle link = QPDFObjectHandle::newDictionary();
+        link.replaceKey("/Image", p_PhotoImage);
+        link.replaceKey("/Size", QPDFObjectHandle::newInteger(p_Photo.size()));
+        link.replaceKey("/SHA256", QPDFObjectHandle::newString(toStdString(sha256Hex(p_Photo))));
+        stream.getObjectHandle().getDict().replaceKey(CoverPhotoKey, link);
+        fileSpec.setDescription("The Quillbay cover this page was made from; its photo is the "
+                                "image on the page");
+    } else {
+        fileSpec.setDescription("The Quillbay cover this page was made from");
+    }
     QPDFObjectHandle entry = fileSpec.getObjectHandle();
     entry.replaceKey("/AFRelationship", QPDFObjectHandle::newName("/Source"));
     QPDFEmbeddedFileDocumentHelper(p_Pdf).replaceEmbeddedFile(name, fileSpec);
     p_Pdf.getRoot().replaceKey("/AF", QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle>{
                                           p_Pdf.makeIndirectObject(entry)}));
 }
+
+// What qpdf writes besides the streams: object headers, the table of
+// objects, the document information; a few kilobytes.
+constexpr int WriterOverheadBytes = 64 * 1024;
+
+class ByteArraySink : public Pipeline
+{
+public:
+    explicit ByteArraySink(QByteArray &p_Bytes) : Pipeline("PDF", nullptr), m_Bytes(p_Bytes) {}
+    void write(unsigned char const *p_Data, size_t p_Length) override
+    {
+        m_Bytes.append(reinterpret_cast<const char *>(p_Data), int(p_Length));
+    }
+    void finish() override {}
+
+private:
+    QByteArray &m_Bytes;
+};
 
 void addChecksumPlaceholder(QPDF &p_Pdf)
 {
@@ -269,7 +306,7 @@ bool signFile(QByteArray &p_Pdf)
     const int at = p_Pdf.indexOf(placeholder);
     if (at < 0 || p_Pdf.indexOf(placeholder, at + 1) >= 0)
         return false;
-    const QByteArray hash = QCryptographicHash::hash(p_Pdf, QCryptographicHash::Sha256).toHex();
+    const QByteArray hash = sha256Hex(p_Pdf);
     const QByteArray value = QByteArray::number(p_Pdf.size()).rightJustified(20, '0') + ' ' + hash;
     p_Pdf.replace(at, value.size(), value);
     return true;
@@ -279,6 +316,12 @@ bool signFile(QByteArray &p_Pdf)
 QByteArray fileChecksumPlaceholder()
 {
     return QByteArray(20, '0') + ' ' + QByteArray(64, '0');
+}
+
+PhotoBytes coverPhotoBytes(const CoverPdfParts &p_Parts)
+{
+    return p_Parts.hasPhoto && !p_Parts.photo.jpeg.isEmpty() ? PhotoBytes::Outside
+                                                             : PhotoBytes::Inside;
 }
 
 QImage photoStandIn()
@@ -317,18 +360,26 @@ QString finishCoverPdf(const CoverPdfParts &p_Parts, QByteArray &p_Pdf)
         if (pages.size() != 1)
             return tr("The page was not drawn.");
         QPDFPageObjectHelper &page = pages.front();
+        QPDFObjectHandle image;
         if (p_Parts.hasPhoto) {
-            QPDFObjectHandle image = findStandIn(page);
-            if (!image.isInitialized())
+            image = findStandIn(page);
+            if (!image.isInitialized() || !image.isIndirect())
                 return tr("The photo was not drawn.");
             putPhoto(pdf, image, p_Parts.photo);
         }
         setBoxes(pdf, page, p_Parts);
-        attachCover(pdf, p_Parts.coverFile);
+        const bool photoOutside = coverPhotoBytes(p_Parts) == PhotoBytes::Outside;
+        attachCover(pdf, p_Parts.coverFile, photoOutside ? image : QPDFObjectHandle(),
+                    p_Parts.photo.jpeg);
         addChecksumPlaceholder(pdf);
 
         QPDFWriter writer(pdf);
-        writer.setOutputMemory();
+        // Straight into an array of about the file's size, never grown.
+        p_Pdf.clear();
+        p_Pdf.reserve(p_Parts.page.size() + p_Parts.photo.jpeg.size() + p_Parts.coverFile.size() +
+                      WriterOverheadBytes);
+        ByteArraySink sink(p_Pdf);
+        writer.setOutputPipeline(&sink);
         // Every stream as it is: the toolkit compressed the page's, the
         // photo is compressed, and the cover file is a ZIP already.
         writer.setDecodeLevel(qpdf_dl_none);
@@ -337,9 +388,6 @@ QString finishCoverPdf(const CoverPdfParts &p_Parts, QByteArray &p_Pdf)
         // Associated files and Unicode file names.
         writer.setMinimumPDFVersion("1.7");
         writer.write();
-        std::unique_ptr<Buffer> buffer(writer.getBuffer());
-        p_Pdf =
-            QByteArray(reinterpret_cast<const char *>(buffer->getBuffer()), int(buffer->getSize()));
     } catch (const std::exception &p_Error) {
         return tr("The PDF could not be put together: %1")
             .arg(QString::fromStdString(p_Error.what()));

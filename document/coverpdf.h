@@ -1,5 +1,7 @@
 #pragma once
 
+#include "coverfile.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QRectF>
@@ -53,8 +55,15 @@ struct CoverPdfParts
     bool bleed = false;
     bool hasPhoto = false;
     PdfPhoto photo;
-    QByteArray coverFile;
+    QByteArray coverFile; // its photo as coverPhotoBytes says
 };
+
+// A JPEG photo goes onto the page as its file's bytes; the cover file inside
+// then leaves its photo out (coverFileData), and names the page's image
+// under CoverPhotoKey on its file stream: << /Image /Size /SHA256 >>, the
+// photo's length and hash, so that what is read back is the photo to the byte.
+PhotoBytes coverPhotoBytes(const CoverPdfParts &p_Parts);
+inline const char CoverPhotoKey[] = "/QuillbayPhoto";
 
 // The finished PDF in p_Pdf, or the reason in words for the user why not.
 QString finishCoverPdf(const CoverPdfParts &p_Parts, QByteArray &p_Pdf);

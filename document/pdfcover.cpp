@@ -2,9 +2,9 @@
 
 #include "coverpdf.h"
 #include "filebytes.h"
+#include "sha256.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -33,16 +33,16 @@ QString megabytes(qint64 p_Bytes)
     return QLocale().toString(double(p_Bytes) / (1024.0 * 1024.0), 'f', 1);
 }
 
-// Collects the cover's bytes, and gives up past a cover file's size.
+// Collects a stream's bytes, and gives up past p_Limit of them.
 class CappedSink : public Pipeline
 {
 public:
-    CappedSink() : Pipeline("cover", nullptr) {}
+    explicit CappedSink(qint64 p_Limit) : Pipeline("capped", nullptr), m_Limit(p_Limit) {}
     void write(unsigned char const *p_Data, size_t p_Length) override
     {
-        if (qint64(m_Bytes.size()) + qint64(p_Length) > MaxCoverFileBytes) {
+        if (qint64(m_Bytes.size()) + qint64(p_Length) > m_Limit) {
             m_Overflow = true;
-            throw std::length_error("the cover is larger than a cover file can be");
+            throw std::length_error("the stream is longer than it may be");
         }
         m_Bytes.append(reinterpret_cast<const char *>(p_Data), int(p_Length));
     }
@@ -50,6 +50,9 @@ public:
 
     QByteArray m_Bytes;
     bool m_Overflow = false;
+
+private:
+    qint64 m_Limit;
 };
 
 // The cover's file stream of a /Filespec dictionary named cover.quillbay.
@@ -199,7 +202,7 @@ QString unpackCover(QPDFObjectHandle p_Stream, QByteArray &p_Bytes)
     if (!(filter.isNull() || deflated) || !dict.getKey("/DecodeParms").isNull())
         return tr("Its cover is stored in a way that a PDF from Quillbay never uses; it was "
                   "not unpacked.");
-    CappedSink sink;
+    CappedSink sink(MaxCoverFileBytes);
     bool succeeded = false;
     try {
         succeeded = p_Stream.pipeStreamData(&sink, nullptr, 0, qpdf_dl_generalized, true);
@@ -213,6 +216,40 @@ QString unpackCover(QPDFObjectHandle p_Stream, QByteArray &p_Bytes)
     if (!succeeded)
         return tr("Its cover is damaged and cannot be unpacked.");
     p_Bytes = sink.m_Bytes;
+    return {};
+}
+
+// The photo that the cover leaves to the page (see CoverPhotoKey), when its
+// stream names one: the image's bytes as stored, unpacked by nothing, which
+// must be the photo that the cover was written with, to the byte.
+QString outsidePhoto(QPDFObjectHandle p_CoverStream, QByteArray &p_Photo)
+{
+    QPDFObjectHandle link = p_CoverStream.getDict().getKey(CoverPhotoKey);
+    if (link.isNull())
+        return {};
+    QPDFObjectHandle image =
+        link.isDictionary() ? link.getKey("/Image") : QPDFObjectHandle::newNull();
+    QPDFObjectHandle size =
+        link.isDictionary() ? link.getKey("/Size") : QPDFObjectHandle::newNull();
+    QPDFObjectHandle hash =
+        link.isDictionary() ? link.getKey("/SHA256") : QPDFObjectHandle::newNull();
+    if (!image.isStream() || !size.isInteger() || size.getIntValue() <= 0 ||
+        size.getIntValue() > MaxPhotoEntryBytes || !hash.isString())
+        return tr("Its cover's photo is on its page, but the cover names the page's image in "
+                  "a way that a PDF from Quillbay never does.");
+    CappedSink sink(size.getIntValue());
+    bool succeeded = false;
+    try {
+        succeeded = image.pipeStreamData(&sink, nullptr, 0, qpdf_dl_none, true);
+    } catch (const std::exception &) {
+        succeeded = false;
+    }
+    if (!succeeded || sink.m_Bytes.size() != size.getIntValue() ||
+        sha256Hex(sink.m_Bytes) != QByteArray::fromStdString(hash.getStringValue()))
+        return tr("The photo on its page is no longer the photo that its cover was saved with: "
+                  "the PDF was changed after Quillbay wrote it, and the cover cannot be opened "
+                  "with its photo.");
+    p_Photo = sink.m_Bytes;
     return {};
 }
 
@@ -234,12 +271,12 @@ bool changedSinceWritten(QPDF &p_Pdf, const QByteArray &p_Data)
     const int at = p_Data.indexOf(stored);
     if (at < 0)
         return true;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    Sha256 hash;
     hash.addData(p_Data.constData(), at);
     hash.addData(placeholder);
     const int after = at + stored.size();
     hash.addData(p_Data.constData() + after, p_Data.size() - after);
-    return hash.result().toHex() != stored.mid(21);
+    return hash.hexResult() != stored.mid(21);
 }
 
 QString damaged(const QString &p_Detail)
@@ -279,7 +316,11 @@ CoverPdf parseCoverPdf(const QByteArray &p_Data)
         error = unpackCover(pdf.getObject(coverStream), coverFile);
         if (!error.isEmpty())
             return refused(error);
-        CoverPdf cover{parseCoverFile(coverFile), changedSinceWritten(pdf, p_Data)};
+        QByteArray photo;
+        error = outsidePhoto(pdf.getObject(coverStream), photo);
+        if (!error.isEmpty())
+            return refused(error);
+        CoverPdf cover{parseCoverFile(coverFile, photo), changedSinceWritten(pdf, p_Data)};
         if (!cover.cover.error.isEmpty())
             cover.cover.error =
                 tr("Its cover inside is not a cover Quillbay can open. %1").arg(cover.cover.error);

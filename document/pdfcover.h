@@ -7,7 +7,8 @@
 
 // A PDF that Quillbay wrote carries its cover file; reading it back takes
 // only that cover from a PDF from anyone, within limits of its own.
-// The PDF holds the photo twice, as its image and inside the cover file.
+// A photo that is no JPEG is in the PDF twice: as its image's pixels and
+// inside the cover file.
 constexpr qint64 MaxCoverPdfBytes = 2 * MaxCoverFileBytes + 64LL * 1024 * 1024;
 // Quillbay's own PDFs have a few dozen objects; an update by another tool adds some.
 constexpr int MaxCoverPdfObjects = 100'000;

@@ -134,9 +134,6 @@ QString exportCoverPdf(QPosterScene *p_Scene, const CoverState &p_State, const Q
                        PdfPage p_Page)
 {
     CoverPdfParts parts;
-    QString error = coverFileData(p_State, parts.coverFile);
-    if (!error.isEmpty())
-        return error;
     parts.bleed = p_Page == PdfPage::Bleed;
     const double bleed = parts.bleed ? CoverBleedPoints : 0.0;
     parts.mediaPoints = CoverTrimPoints + QSizeF(2 * bleed, 2 * bleed);
@@ -149,6 +146,9 @@ QString exportCoverPdf(QPosterScene *p_Scene, const CoverState &p_State, const Q
     parts.hasPhoto = !p_State.photo.bytes.isEmpty() && !shown.isNull();
     if (parts.hasPhoto)
         parts.photo = pdfPhoto(p_State.photo.bytes, [&shown] { return shown.toImage(); });
+    QString error = coverFileData(p_State, parts.coverFile, coverPhotoBytes(parts));
+    if (!error.isEmpty())
+        return error;
 
     {
         // The toolkit's page is a little larger than the cover, in whole

@@ -35,14 +35,15 @@ CoverState coverWithPhoto()
     return state;
 }
 
-QByteArray coverFileOf(const CoverState &p_State)
+QByteArray coverFileOf(const CoverState &p_State, PhotoBytes p_Photo = PhotoBytes::Inside)
 {
     QByteArray data;
-    return coverFileData(p_State, data).isEmpty() ? data : QByteArray();
+    return coverFileData(p_State, data, p_Photo).isEmpty() ? data : QByteArray();
 }
 
-// A page as the toolkit draws one, finished as every cover PDF is.
-QByteArray quillbayPdf(const QByteArray &p_CoverFile)
+// A page as the toolkit draws one, with the photo's stand-in when p_Photo
+// is given, finished as every cover PDF is.
+QByteArray quillbayPdf(const QByteArray &p_CoverFile, const QByteArray &p_Photo = {})
 {
     CoverPdfParts parts;
     QBuffer buffer(&parts.page);
@@ -51,12 +52,23 @@ QByteArray quillbayPdf(const QByteArray &p_CoverFile)
         QPdfWriter writer(&buffer);
         QPainter painter(&writer);
         painter.fillRect(100, 100, 200, 50, Qt::darkBlue);
+        if (!p_Photo.isEmpty())
+            painter.drawImage(QRectF(300, 300, 400, 300), photoStandIn());
     }
     parts.mediaPoints = CoverTrimPoints;
     parts.trimPoints = QRectF(QPointF(0, 0), CoverTrimPoints);
+    parts.hasPhoto = !p_Photo.isEmpty();
+    if (parts.hasPhoto)
+        parts.photo = pdfPhoto(p_Photo, [] { return QImage(); });
     parts.coverFile = p_CoverFile;
     QByteArray pdf;
     return finishCoverPdf(parts, pdf).isEmpty() ? pdf : QByteArray();
+}
+
+// The cover with its JPEG photo as the page's image, kept there alone.
+QByteArray quillbayPdf(const CoverState &p_State)
+{
+    return quillbayPdf(coverFileOf(p_State, PhotoBytes::Outside), p_State.photo.bytes);
 }
 
 std::string toStd(const QByteArray &p_Bytes)
@@ -95,6 +107,12 @@ QPDFObjectHandle fileSpec(QPDF &p_Pdf, const QByteArray &p_Data)
 QPDFObjectHandle coverStream(QPDF &p_Pdf)
 {
     return p_Pdf.getRoot().getKey("/AF").getArrayItem(0).getKey("/EF").getKey("/F");
+}
+
+// What the cover's stream says of the photo it leaves to the page.
+QPDFObjectHandle photoLink(QPDF &p_Pdf)
+{
+    return coverStream(p_Pdf).getDict().getKey(CoverPhotoKey);
 }
 
 QPDFObjectHandle namesArray(QPDF &p_Pdf)
@@ -179,7 +197,7 @@ void TestPdfCover::initTestCase()
     QVERIFY(m_Dir.isValid());
     m_CoverFile = coverFileOf(coverWithPhoto());
     QVERIFY(!m_CoverFile.isEmpty());
-    m_Pdf = quillbayPdf(m_CoverFile);
+    m_Pdf = quillbayPdf(coverWithPhoto());
     QVERIFY(m_Pdf.startsWith("%PDF-"));
 }
 
@@ -296,6 +314,27 @@ void TestPdfCover::hostilePdfIsRefused_data()
         p_Pdf.getRoot().replaceKey("/AF",
                                    QPDFObjectHandle::newArray({fileSpec(p_Pdf, m_CoverFile)}));
     }) << "name different covers";
+    QTest::newRow("photo on the page swapped") << edited(m_Pdf, [](QPDF &p_Pdf) {
+        photoLink(p_Pdf).getKey("/Image").replaceStreamData(
+            toStd(readFile(Fixtures + "/quadrants-orientation5.jpg")),
+            QPDFObjectHandle::newName("/DCTDecode"), QPDFObjectHandle::newNull());
+    }) << "no longer the photo";
+    QTest::newRow("photo on the page cut short") << edited(m_Pdf, [](QPDF &p_Pdf) {
+        QPDFObjectHandle image = photoLink(p_Pdf).getKey("/Image");
+        const auto raw = image.getRawStreamData();
+        image.replaceStreamData(
+            std::string(reinterpret_cast<const char *>(raw->getBuffer()), raw->getSize() - 1),
+            QPDFObjectHandle::newName("/DCTDecode"), QPDFObjectHandle::newNull());
+    }) << "no longer the photo";
+    QTest::newRow("photo said to be larger than a cover holds") << edited(m_Pdf, [](QPDF &p_Pdf) {
+        photoLink(p_Pdf).replaceKey("/Size", QPDFObjectHandle::newInteger(MaxPhotoEntryBytes + 1));
+    }) << "never does";
+    QTest::newRow("photo named by no image") << edited(m_Pdf, [](QPDF &p_Pdf) {
+        photoLink(p_Pdf).replaceKey("/Image", QPDFObjectHandle::newInteger(7));
+    }) << "never does";
+    QTest::newRow("photo left out, page's image not named")
+        << edited(m_Pdf, [](QPDF &p_Pdf) { coverStream(p_Pdf).getDict().removeKey(CoverPhotoKey); })
+        << "missing from the file";
     QTest::newRow("cover named, nothing attached") << edited(m_Pdf, [](QPDF &p_Pdf) {
         p_Pdf.getRoot().getKey("/AF").getArrayItem(0).removeKey("/EF");
         namesArray(p_Pdf).getArrayItem(1).removeKey("/EF");

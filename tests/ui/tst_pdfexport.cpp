@@ -252,6 +252,8 @@ void TestPdfExport::photoGoesInAsItsFile()
     QCOMPARE(runTool("pdfimages", {"-j", fileName, prefix}).exitCode, 0);
     QCOMPARE(readAll(prefix + "-000.jpg"), readAll(photo));
     QVERIFY(!QFile::exists(prefix + "-001.jpg"));
+    // Once: the cover file inside takes its photo from the page's image.
+    QCOMPARE(readAll(fileName).count(readAll(photo)), 1);
 
     const QString png = m_Dir.filePath("photo.png");
     QCOMPARE(exportCoverImage(scene, png), QString());
