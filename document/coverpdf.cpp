@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
+#include <QList>
 
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
@@ -20,6 +21,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 
 #include <jpeglib.h>
 
@@ -269,22 +271,65 @@ void attachCover(QPDF &p_Pdf, const QByteArray &p_CoverFile, QPDFObjectHandle p_
                                           p_Pdf.makeIndirectObject(entry)}));
 }
 
-// What qpdf writes besides the streams: object headers, the table of
-// objects, the document information; a few kilobytes.
-constexpr int WriterOverheadBytes = 64 * 1024;
-
-class ByteArraySink : public Pipeline
+// Passes the file on to its device as qpdf writes it, hashing it on the way
+// and noting where the checksum's placeholder goes, so that the file is
+// never held whole in memory.
+class SigningSink : public Pipeline
 {
 public:
-    explicit ByteArraySink(QByteArray &p_Bytes) : Pipeline("PDF", nullptr), m_Bytes(p_Bytes) {}
+    explicit SigningSink(QIODevice &p_Target)
+        : Pipeline("PDF", nullptr), m_Target(p_Target), m_Placeholder(fileChecksumPlaceholder())
+    {
+    }
+
     void write(unsigned char const *p_Data, size_t p_Length) override
     {
-        m_Bytes.append(reinterpret_cast<const char *>(p_Data), int(p_Length));
+        const char *data = reinterpret_cast<const char *>(p_Data);
+        if (m_Target.write(data, qint64(p_Length)) != qint64(p_Length)) {
+            m_WriteFailed = true;
+            throw std::runtime_error("the file could not be written");
+        }
+        m_Hash.addData(data, qint64(p_Length));
+        const QByteArray piece = QByteArray::fromRawData(data, int(p_Length));
+        // Placeholders starting in the end kept from the pieces before, then in this one.
+        const QByteArray seam = m_Tail + piece.left(m_Placeholder.size() - 1);
+        for (int at = seam.indexOf(m_Placeholder); at >= 0 && at < m_Tail.size();
+             at = seam.indexOf(m_Placeholder, at + 1))
+            m_Placeholders.append(m_Written - m_Tail.size() + at);
+        for (int at = piece.indexOf(m_Placeholder); at >= 0;
+             at = piece.indexOf(m_Placeholder, at + 1))
+            m_Placeholders.append(m_Written + at);
+        m_Tail = (m_Tail + piece.right(m_Placeholder.size() - 1)).right(m_Placeholder.size() - 1);
+        m_Written += qint64(p_Length);
     }
     void finish() override {}
 
+    bool writeFailed() const { return m_WriteFailed; }
+
+    // The file's own checksum where the one placeholder was written.
+    bool sign()
+    {
+        if (m_Placeholders.size() != 1)
+            return false;
+        const QByteArray value =
+            QByteArray::number(m_Written).rightJustified(20, '0') + ' ' + m_Hash.hexResult();
+        const qint64 end = m_Target.pos();
+        if (!m_Target.seek(m_Placeholders.front()) || m_Target.write(value) != value.size() ||
+            !m_Target.seek(end)) {
+            m_WriteFailed = true;
+            return false;
+        }
+        return true;
+    }
+
 private:
-    QByteArray &m_Bytes;
+    QIODevice &m_Target;
+    const QByteArray m_Placeholder;
+    Sha256 m_Hash;
+    QByteArray m_Tail;
+    QList<qint64> m_Placeholders;
+    qint64 m_Written = 0;
+    bool m_WriteFailed = false;
 };
 
 void addChecksumPlaceholder(QPDF &p_Pdf)
@@ -299,18 +344,6 @@ void addChecksumPlaceholder(QPDF &p_Pdf)
                     QPDFObjectHandle::newString(toStdString(fileChecksumPlaceholder())));
 }
 
-// The file's own checksum goes where the placeholder was written.
-bool signFile(QByteArray &p_Pdf)
-{
-    const QByteArray placeholder = fileChecksumPlaceholder();
-    const int at = p_Pdf.indexOf(placeholder);
-    if (at < 0 || p_Pdf.indexOf(placeholder, at + 1) >= 0)
-        return false;
-    const QByteArray hash = sha256Hex(p_Pdf);
-    const QByteArray value = QByteArray::number(p_Pdf.size()).rightJustified(20, '0') + ' ' + hash;
-    p_Pdf.replace(at, value.size(), value);
-    return true;
-}
 } // namespace
 
 QByteArray fileChecksumPlaceholder()
@@ -349,8 +382,9 @@ PdfPhoto pdfPhoto(const QByteArray &p_Bytes, const std::function<QImage()> &p_Up
     return photo;
 }
 
-QString finishCoverPdf(const CoverPdfParts &p_Parts, QByteArray &p_Pdf)
+QString finishCoverPdf(const CoverPdfParts &p_Parts, QIODevice &p_Target)
 {
+    SigningSink sink(p_Target);
     try {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
@@ -374,11 +408,6 @@ QString finishCoverPdf(const CoverPdfParts &p_Parts, QByteArray &p_Pdf)
         addChecksumPlaceholder(pdf);
 
         QPDFWriter writer(pdf);
-        // Straight into an array of about the file's size, never grown.
-        p_Pdf.clear();
-        p_Pdf.reserve(p_Parts.page.size() + p_Parts.photo.jpeg.size() + p_Parts.coverFile.size() +
-                      WriterOverheadBytes);
-        ByteArraySink sink(p_Pdf);
         writer.setOutputPipeline(&sink);
         // Every stream as it is: the toolkit compressed the page's, the
         // photo is compressed, and the cover file is a ZIP already.
@@ -388,11 +417,14 @@ QString finishCoverPdf(const CoverPdfParts &p_Parts, QByteArray &p_Pdf)
         // Associated files and Unicode file names.
         writer.setMinimumPDFVersion("1.7");
         writer.write();
+        if (sink.sign())
+            return {};
     } catch (const std::exception &p_Error) {
-        return tr("The PDF could not be put together: %1")
-            .arg(QString::fromStdString(p_Error.what()));
+        if (!sink.writeFailed())
+            return tr("The PDF could not be put together: %1")
+                .arg(QString::fromStdString(p_Error.what()));
     }
-    if (!signFile(p_Pdf))
-        return tr("The PDF could not be put together.");
-    return {};
+    if (sink.writeFailed())
+        return p_Target.errorString();
+    return tr("The PDF could not be put together.");
 }

@@ -3,6 +3,7 @@
 #include "coverfile.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QImage>
 #include <QRectF>
 #include <QSize>
@@ -65,8 +66,9 @@ struct CoverPdfParts
 PhotoBytes coverPhotoBytes(const CoverPdfParts &p_Parts);
 inline const char CoverPhotoKey[] = "/QuillbayPhoto";
 
-// The finished PDF in p_Pdf, or the reason in words for the user why not.
-QString finishCoverPdf(const CoverPdfParts &p_Parts, QByteArray &p_Pdf);
+// Writes the finished PDF into p_Target, open for writing and seekable; the
+// reason in words for the user why not, or an empty string.
+QString finishCoverPdf(const CoverPdfParts &p_Parts, QIODevice &p_Target);
 
 // The key of the document information under which the finished file keeps
 // the SHA-256 of its bytes as written, and their length: "<length> <hex>".

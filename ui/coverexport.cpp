@@ -60,20 +60,6 @@ QString commitTarget(QSaveFile &p_File)
     return QString();
 }
 
-QString writeTarget(const QString &p_FileName, const QByteArray &p_Data)
-{
-    QSaveFile file(p_FileName);
-    QString error = openTarget(file);
-    if (!error.isEmpty())
-        return error;
-    if (file.write(p_Data) != p_Data.size()) {
-        error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    return commitTarget(file);
-}
-
 // Everything of the scene but its white page and the photo, which lies on
 // the page: the paper is white already, and the photo goes in separately.
 class PageLeftOut
@@ -166,11 +152,16 @@ QString exportCoverPdf(QPosterScene *p_Scene, const CoverState &p_State, const Q
         drawPdfPage(p_Scene, &pdf, source, parts.mediaPoints,
                     parts.hasPhoto ? &parts.photo : nullptr);
     }
-    QByteArray finished;
-    error = finishCoverPdf(parts, finished);
+    QSaveFile file(p_FileName);
+    error = openTarget(file);
     if (!error.isEmpty())
         return error;
-    return writeTarget(p_FileName, finished);
+    error = finishCoverPdf(parts, file);
+    if (!error.isEmpty()) {
+        file.cancelWriting();
+        return error;
+    }
+    return commitTarget(file);
 }
 
 QString exportCoverPdf(QPosterScene *p_Scene, const QString &p_FileName)

@@ -62,7 +62,9 @@ QByteArray quillbayPdf(const QByteArray &p_CoverFile, const QByteArray &p_Photo 
         parts.photo = pdfPhoto(p_Photo, [] { return QImage(); });
     parts.coverFile = p_CoverFile;
     QByteArray pdf;
-    return finishCoverPdf(parts, pdf).isEmpty() ? pdf : QByteArray();
+    QBuffer target(&pdf);
+    target.open(QIODevice::WriteOnly);
+    return finishCoverPdf(parts, target).isEmpty() ? pdf : QByteArray();
 }
 
 // The cover with its JPEG photo as the page's image, kept there alone.
