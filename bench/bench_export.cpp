@@ -148,8 +148,12 @@ void exportPdf(benchmark::State &p_State, bool p_WithPhoto)
         if (!error.isEmpty())
             p_State.SkipWithError(qPrintable(error));
     }
+    const double photoBytes = p_WithPhoto ? double(QFileInfo(benchPhoto()).size()) : 0.0;
+    // A PDF smaller than the photo's file was written without the photo.
+    if (double(QFileInfo(fileName).size()) < photoBytes)
+        p_State.SkipWithError("the PDF was written without the photo");
     p_State.counters["bytes"] = double(QFileInfo(fileName).size());
-    p_State.counters["photo_bytes"] = p_WithPhoto ? double(QFileInfo(benchPhoto()).size()) : 0.0;
+    p_State.counters["photo_bytes"] = photoBytes;
 }
 
 void BM_ExportPdf(benchmark::State &p_State)
@@ -158,8 +162,10 @@ void BM_ExportPdf(benchmark::State &p_State)
 }
 BENCHMARK(BM_ExportPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
-// The reference: the page as the toolkit's PDF writer alone makes it, which
-// decodes the photo and encodes it again as a JPEG of its own.
+// The reference, the export as it was before the PDF was finished by qpdf:
+// the page drawn by the toolkit's PDF writer alone onto the cover's paper,
+// which takes the shown photo's 24 megapixels and encodes them again as a
+// JPEG of its own (quality 94), straight into the file.
 void BM_ExportPdfToolkit(benchmark::State &p_State)
 {
     const auto scene = coverScene(p_State, true);
