@@ -343,7 +343,6 @@ void addChecksumPlaceholder(QPDF &p_Pdf)
     info.replaceKey(FileChecksumKey,
                     QPDFObjectHandle::newString(toStdString(fileChecksumPlaceholder())));
 }
-
 } // namespace
 
 QByteArray fileChecksumPlaceholder()

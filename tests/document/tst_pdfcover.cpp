@@ -42,8 +42,8 @@ QByteArray coverFileOf(const CoverState &p_State, PhotoBytes p_Photo = PhotoByte
 }
 
 // A page as the toolkit draws one, with the photo's stand-in when p_Photo
-// is given, finished as every cover PDF is.
-QByteArray quillbayPdf(const QByteArray &p_CoverFile, const QByteArray &p_Photo = {})
+// is given, finished into p_Target as every cover PDF is.
+QString finishPdf(QIODevice &p_Target, const QByteArray &p_CoverFile, const QByteArray &p_Photo)
 {
     CoverPdfParts parts;
     QBuffer buffer(&parts.page);
@@ -61,10 +61,15 @@ QByteArray quillbayPdf(const QByteArray &p_CoverFile, const QByteArray &p_Photo 
     if (parts.hasPhoto)
         parts.photo = pdfPhoto(p_Photo, [] { return QImage(); });
     parts.coverFile = p_CoverFile;
+    return finishCoverPdf(parts, p_Target);
+}
+
+QByteArray quillbayPdf(const QByteArray &p_CoverFile, const QByteArray &p_Photo = {})
+{
     QByteArray pdf;
     QBuffer target(&pdf);
     target.open(QIODevice::WriteOnly);
-    return finishCoverPdf(parts, target).isEmpty() ? pdf : QByteArray();
+    return finishPdf(target, p_CoverFile, p_Photo).isEmpty() ? pdf : QByteArray();
 }
 
 // The cover with its JPEG photo as the page's image, kept there alone.
@@ -187,6 +192,7 @@ private slots:
     void hostilePdfIsRefused();
     void specialFilesAreRefused_data();
     void specialFilesAreRefused();
+    void failedWriteSaysWhy();
 
 private:
     QTemporaryDir m_Dir;
@@ -381,6 +387,18 @@ void TestPdfCover::specialFilesAreRefused()
     QFETCH(QString, reason);
     const CoverPdf read = readCoverPdf(fileName);
     QVERIFY2(read.cover.error.contains(reason), qPrintable(read.cover.error));
+}
+
+// The PDF goes to its file as it is written; a full disk is reported in the
+// system's words, as any other save is.
+void TestPdfCover::failedWriteSaysWhy()
+{
+    QFile full(QStringLiteral("/dev/full"));
+    QVERIFY(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const CoverState state = coverWithPhoto();
+    const QString error =
+        finishPdf(full, coverFileOf(state, PhotoBytes::Outside), state.photo.bytes);
+    QVERIFY2(error.contains(QStringLiteral("No space left")), qPrintable(error));
 }
 
 QTEST_MAIN(TestPdfCover)
