@@ -2,6 +2,7 @@
 // the file is done, the file is the cover as it was asked for, a close waits
 // for it, and Cancel keeps the old file.
 
+#include "fixturefiles.h"
 #include "graphicsphotoitem.h"
 #include "mainwindow.h"
 #include "modaldialog.h"
@@ -54,17 +55,6 @@ QImage onePass(QGraphicsScene *p_Scene)
     return image;
 }
 
-QByteArray readAll(const QString &p_FileName)
-{
-    QFile file(p_FileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &p_FileName, const QByteArray &p_Data)
-{
-    QFile file(p_FileName);
-    return file.open(QIODevice::WriteOnly) && file.write(p_Data) == p_Data.size();
-}
 } // namespace
 
 class TestOutputJob : public QObject
@@ -231,7 +221,7 @@ void TestOutputJob::cancelKeepsOldFile()
 {
     QFETCH(QByteArray, when);
     const QString fileName = m_Dir.filePath("kept.png");
-    QVERIFY(writeAll(fileName, KeepMe));
+    QVERIFY(writeFile(fileName, KeepMe));
     bool warned = false;
     ModalAnswer warning(
         [](QWidget *p_Widget) {
@@ -256,7 +246,7 @@ void TestOutputJob::cancelKeepsOldFile()
     QVERIFY(!stage.isEmpty());
 
     QTRY_VERIFY(!m_Window->findChild<OutputJob *>());
-    QCOMPARE(readAll(fileName), KeepMe);
+    QCOMPARE(readFile(fileName), KeepMe);
     QCOMPARE(QDir(m_Dir.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList({"kept.png", "photo.png"}));
     QVERIFY(!warned);
