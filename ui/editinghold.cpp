@@ -20,7 +20,8 @@ EditingHold::EditingHold(QWidget *p_Window, QWidget *p_Form, QAbstractScrollArea
 EditingHold::~EditingHold()
 {
     qApp->removeEventFilter(this);
-    m_Form->setEnabled(true);
+    if (m_Form)
+        m_Form->setEnabled(true);
     if (m_Preview) {
         if (m_PreviewHadCursor)
             m_Preview->setCursor(m_PreviewCursor);

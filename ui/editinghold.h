@@ -28,7 +28,7 @@ private:
     bool inWindow(QObject *p_Object) const;
 
     QWidget *m_Window;
-    QWidget *m_Form;
+    QPointer<QWidget> m_Form;
     QPointer<QWidget> m_Preview;
     QPointer<QWidget> m_Focus;
     bool m_PreviewHadCursor;

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -70,6 +71,7 @@ private slots:
     void closeWaitsForWholeFile();
     void cancelKeepsOldFile_data();
     void cancelKeepsOldFile();
+    void windowGoneKeepsOldFile();
 
 private:
     // Clicks the image button and names the file; the job, once it is under way.
@@ -239,6 +241,8 @@ void TestOutputJob::cancelKeepsOldFile()
     QVERIFY(progress);
     QSignalSpy stage(job, when.constData());
     QSignalSpy done(job, SIGNAL(finished(QString)));
+    // The file's name is shown as written, never taken for markup.
+    QCOMPARE(progress->findChild<QLabel *>()->textFormat(), Qt::PlainText);
     auto *cancel = progress->findChild<QPushButton *>();
     QVERIFY(cancel);
     connect(job, when.constData(), cancel, SLOT(click()));
@@ -251,6 +255,23 @@ void TestOutputJob::cancelKeepsOldFile()
              QStringList({"kept.png", "photo.png"}));
     QVERIFY(!warned);
     QVERIFY(m_Window->findChild<QWidget *>("widget")->isEnabled());
+}
+
+// A window destroyed in the middle of a save, as when the program is ended
+// from outside: the file is either whole or not written at all.
+void TestOutputJob::windowGoneKeepsOldFile()
+{
+    const QString fileName = m_Dir.filePath("kept.png");
+    QVERIFY(writeFile(fileName, KeepMe));
+    OutputJob *job = startImageOutput(fileName);
+    QVERIFY(job);
+    QSignalSpy writing(job, SIGNAL(writing()));
+    QVERIFY(writing.wait(20000));
+    m_Scene->history()->setClean();
+    m_Window.reset();
+    QCOMPARE(readFile(fileName), KeepMe);
+    QCOMPARE(QDir(m_Dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"kept.png", "photo.png"}));
 }
 
 QTEST_MAIN(TestOutputJob)
