@@ -11,6 +11,10 @@ EditingHold::EditingHold(QWidget *p_Window, QWidget *p_Form, QAbstractScrollArea
       m_PreviewHadCursor(m_Preview->testAttribute(Qt::WA_SetCursor)),
       m_PreviewCursor(m_Preview->cursor())
 {
+    // The window itself holds the focus meanwhile: disabling the field that
+    // has it would hand it on to the preview, whose focus frame would
+    // promise keys that are held.
+    m_Window->setFocus(Qt::OtherFocusReason);
     // Not a disabled preview: a disabled widget shows no cursor of its own.
     m_Form->setEnabled(false);
     m_Preview->setCursor(Qt::BusyCursor);
@@ -28,7 +32,7 @@ EditingHold::~EditingHold()
         else
             m_Preview->unsetCursor();
     }
-    // Disabling the form moved the focus out of it; it goes back where the user left it.
+    // The focus goes back where the user left it.
     if (m_Focus && m_Focus->window() == m_Window)
         m_Focus->setFocus(Qt::OtherFocusReason);
 }
