@@ -136,35 +136,36 @@ void renderCover(QGraphicsScene *p_Scene, QPaintDevice *p_Device)
 QString drawCoverPdf(QPosterScene *p_Scene, const CoverState &p_State, PdfPage p_Page,
                      CoverPdfParts &p_Parts)
 {
-    CoverPdfParts &parts = p_Parts;
-    QString error = coverFileData(p_State, parts.coverFile);
+    QString error = coverFileData(p_State, p_Parts.coverFile);
     if (!error.isEmpty())
         return error;
-    parts.bleed = p_Page == PdfPage::Bleed;
-    const double bleed = parts.bleed ? CoverBleedPoints : 0.0;
-    parts.mediaPoints = CoverTrimPoints + QSizeF(2 * bleed, 2 * bleed);
-    parts.trimPoints = QRectF(QPointF(bleed, bleed), CoverTrimPoints);
+    p_Parts.bleed = p_Page == PdfPage::Bleed;
+    const double bleed = p_Parts.bleed ? CoverBleedPoints : 0.0;
+    p_Parts.mediaPoints = CoverTrimPoints + QSizeF(2 * bleed, 2 * bleed);
+    p_Parts.trimPoints = QRectF(QPointF(bleed, bleed), CoverTrimPoints);
     const QRectF page = p_Scene->sceneRect();
     const double unitsPerPoint = page.width() / CoverTrimPoints.width();
     const QRectF source = page.adjusted(-bleed * unitsPerPoint, -bleed * unitsPerPoint,
                                         bleed * unitsPerPoint, bleed * unitsPerPoint);
     const QPixmap &shown = p_Scene->photoItem()->pixmap();
-    parts.hasPhoto = !p_State.photo.bytes.isEmpty() && !shown.isNull();
-    if (parts.hasPhoto)
-        parts.photo = pdfPhoto(p_State.photo.bytes, [&shown] { return shown.toImage(); });
+    p_Parts.hasPhoto = !p_State.photo.bytes.isEmpty() && !shown.isNull();
+    if (p_Parts.hasPhoto)
+        p_Parts.photo = pdfPhoto(p_State.photo.bytes, [&shown] { return shown.toImage(); });
 
     // The toolkit's page is a little larger than the cover, in whole
     // points, and has no margins; the exact boxes are set afterwards.
-    QBuffer drawn(&parts.page);
+    QBuffer drawn(&p_Parts.page);
     drawn.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&drawn);
     pdf.setCreator(QCoreApplication::applicationName());
     pdf.setResolution(pdfResolution());
-    const QSize wholePoints(qCeil(parts.mediaPoints.width()), qCeil(parts.mediaPoints.height()));
+    const QSize wholePoints(qCeil(p_Parts.mediaPoints.width()),
+                            qCeil(p_Parts.mediaPoints.height()));
     pdf.setPageLayout(
         QPageLayout(QPageSize(wholePoints, QPageSize::Point, QString(), QPageSize::ExactMatch),
                     QPageLayout::Portrait, QMarginsF()));
-    drawPdfPage(p_Scene, &pdf, source, parts.mediaPoints, parts.hasPhoto ? &parts.photo : nullptr);
+    drawPdfPage(p_Scene, &pdf, source, p_Parts.mediaPoints,
+                p_Parts.hasPhoto ? &p_Parts.photo : nullptr);
     return QString();
 }
 
