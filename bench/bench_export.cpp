@@ -4,14 +4,22 @@
 #include "benchsupport.h"
 #include "coverexport.h"
 #include "coverpaper.h"
+#include "editinghold.h"
+#include "mainwindow.h"
+#include "outputjob.h"
 #include "qposterscene.h"
+#include "qposterview.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPdfWriter>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -190,4 +198,56 @@ void BM_ExportPdfNoPhoto(benchmark::State &p_State)
     exportPdf(p_State, false);
 }
 BENCHMARK(BM_ExportPdfNoPhoto)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// The interface thread's longest stall while the window saves the cover as a
+// PNG, as the window does it: editing held, the page drawn in turns, the
+// encoding and writing on their own thread. A 1 ms timer ticks throughout;
+// the longest gap between its ticks is what a user typing or dragging the
+// window would feel.
+void BM_ExportPngStall(benchmark::State &p_State)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    MainWindow window;
+    window.show();
+    for (int tries = 0; tries < 100 && !exposed(&window); ++tries)
+        settleEvents();
+    auto *view = window.findChild<QPosterView *>();
+    if (!openedPhoto(p_State, view->scene(), benchPhoto()))
+        return;
+    settleEvents();
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("cover.png"));
+    qint64 longestNs = 0;
+    for (auto _ : p_State) {
+        QFile::remove(fileName);
+        OutputJob *job = coverImageOutput(view->scene(), fileName, nullptr);
+        new EditingHold(&window, window.findChild<QWidget *>(QStringLiteral("widget")), view, job);
+        QString error;
+        QEventLoop loop;
+        QObject::connect(job, &OutputJob::finished, &loop, [&](const QString &p_Error) {
+            error = p_Error;
+            loop.quit();
+        });
+        QTimer probe;
+        probe.setTimerType(Qt::PreciseTimer);
+        QElapsedTimer since;
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            longestNs = qMax(longestNs, since.nsecsElapsed());
+            since.restart();
+        });
+        since.start();
+        probe.start(1);
+        job->start();
+        loop.exec();
+        longestNs = qMax(longestNs, since.nsecsElapsed());
+        delete job;
+        if (!error.isEmpty())
+            p_State.SkipWithError(qPrintable(error));
+    }
+    if (QFileInfo(fileName).size() <= 0)
+        p_State.SkipWithError("no PNG was written");
+    p_State.counters["stall_ms"] = double(longestNs) / 1e6;
+    p_State.counters["bytes"] = double(QFileInfo(fileName).size());
+}
+BENCHMARK(BM_ExportPngStall)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 } // namespace

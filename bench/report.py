@@ -162,6 +162,9 @@ def main():
     identical = png_default.get("identical") == 1
     row("PNG pixels", "identical" if identical else "DIFFERENT", "default save", "-",
         "identical", verdict(identical))
+    stall = find(export, "BM_ExportPngStall")
+    row("Longest stall of the window, PNG export", fmt_ms(stall["stall_ms"]),
+        fmt_ms(ms(stall)) + " whole export", "-", "<= 50 ms", verdict(stall["stall_ms"] <= 50))
     jpeg = ms(find(export, "BM_ExportJpeg"))
     jpeg_default = ms(find(export, "BM_SaveJpegDefault"))
     row("JPEG export", fmt_ms(jpeg), fmt_ms(jpeg_default) + " default save",

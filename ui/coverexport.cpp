@@ -53,11 +53,28 @@ int pdfResolution()
     return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
 }
 
-QString commitTarget(QSaveFile &p_File)
+// The last moment a cancel can keep the old file: the temporary one is
+// thrown away instead of taking its place.
+QString commitTarget(QSaveFile &p_File, const std::atomic_bool *p_Cancelled)
 {
+    if (p_Cancelled && p_Cancelled->load()) {
+        p_File.cancelWriting();
+        return QString();
+    }
     if (!p_File.commit())
         return p_File.errorString();
     return QString();
+}
+
+QString writeTarget(QSaveFile &p_File, const QByteArray &p_Data,
+                    const std::atomic_bool *p_Cancelled)
+{
+    if (p_File.write(p_Data) != p_Data.size()) {
+        const QString error = p_File.errorString();
+        p_File.cancelWriting();
+        return error;
+    }
+    return commitTarget(p_File, p_Cancelled);
 }
 
 // Everything of the scene but its white page and the photo, which lies on
@@ -116,52 +133,65 @@ void renderCover(QGraphicsScene *p_Scene, QPaintDevice *p_Device)
     painter.end();
 }
 
-QString exportCoverPdf(QPosterScene *p_Scene, const CoverState &p_State, const QString &p_FileName,
-                       PdfPage p_Page)
+QString drawCoverPdf(QPosterScene *p_Scene, const CoverState &p_State, PdfPage p_Page,
+                     CoverPdfParts &p_Parts)
 {
-    CoverPdfParts parts;
-    parts.bleed = p_Page == PdfPage::Bleed;
-    const double bleed = parts.bleed ? CoverBleedPoints : 0.0;
-    parts.mediaPoints = CoverTrimPoints + QSizeF(2 * bleed, 2 * bleed);
-    parts.trimPoints = QRectF(QPointF(bleed, bleed), CoverTrimPoints);
+    p_Parts.bleed = p_Page == PdfPage::Bleed;
+    const double bleed = p_Parts.bleed ? CoverBleedPoints : 0.0;
+    p_Parts.mediaPoints = CoverTrimPoints + QSizeF(2 * bleed, 2 * bleed);
+    p_Parts.trimPoints = QRectF(QPointF(bleed, bleed), CoverTrimPoints);
     const QRectF page = p_Scene->sceneRect();
     const double unitsPerPoint = page.width() / CoverTrimPoints.width();
     const QRectF source = page.adjusted(-bleed * unitsPerPoint, -bleed * unitsPerPoint,
                                         bleed * unitsPerPoint, bleed * unitsPerPoint);
     const QPixmap &shown = p_Scene->photoItem()->pixmap();
-    parts.hasPhoto = !p_State.photo.bytes.isEmpty() && !shown.isNull();
-    if (parts.hasPhoto)
-        parts.photo = pdfPhoto(p_State.photo.bytes, [&shown] { return shown.toImage(); });
-    QString error = coverFileData(p_State, parts.coverFile, coverPhotoBytes(parts));
+    p_Parts.hasPhoto = !p_State.photo.bytes.isEmpty() && !shown.isNull();
+    if (p_Parts.hasPhoto)
+        p_Parts.photo = pdfPhoto(p_State.photo.bytes, [&shown] { return shown.toImage(); });
+    const QString error = coverFileData(p_State, p_Parts.coverFile, coverPhotoBytes(p_Parts));
     if (!error.isEmpty())
         return error;
 
-    {
-        // The toolkit's page is a little larger than the cover, in whole
-        // points, and has no margins; the exact boxes are set afterwards.
-        QBuffer drawn(&parts.page);
-        drawn.open(QIODevice::WriteOnly);
-        QPdfWriter pdf(&drawn);
-        pdf.setCreator(QCoreApplication::applicationName());
-        pdf.setResolution(pdfResolution());
-        const QSize wholePoints(qCeil(parts.mediaPoints.width()),
-                                qCeil(parts.mediaPoints.height()));
-        pdf.setPageLayout(
-            QPageLayout(QPageSize(wholePoints, QPageSize::Point, QString(), QPageSize::ExactMatch),
-                        QPageLayout::Portrait, QMarginsF()));
-        drawPdfPage(p_Scene, &pdf, source, parts.mediaPoints,
-                    parts.hasPhoto ? &parts.photo : nullptr);
-    }
+    // The toolkit's page is a little larger than the cover, in whole
+    // points, and has no margins; the exact boxes are set afterwards.
+    QBuffer drawn(&p_Parts.page);
+    drawn.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&drawn);
+    pdf.setCreator(QCoreApplication::applicationName());
+    pdf.setResolution(pdfResolution());
+    const QSize wholePoints(qCeil(p_Parts.mediaPoints.width()),
+                            qCeil(p_Parts.mediaPoints.height()));
+    pdf.setPageLayout(
+        QPageLayout(QPageSize(wholePoints, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                    QPageLayout::Portrait, QMarginsF()));
+    drawPdfPage(p_Scene, &pdf, source, p_Parts.mediaPoints,
+                p_Parts.hasPhoto ? &p_Parts.photo : nullptr);
+    return QString();
+}
+
+QString writeCoverPdf(const CoverPdfParts &p_Parts, const QString &p_FileName,
+                      const std::atomic_bool *p_Cancelled)
+{
     QSaveFile file(p_FileName);
-    error = openTarget(file);
+    QString error = openTarget(file);
     if (!error.isEmpty())
         return error;
-    error = finishCoverPdf(parts, file);
+    error = finishCoverPdf(p_Parts, file);
     if (!error.isEmpty()) {
         file.cancelWriting();
         return error;
     }
-    return commitTarget(file);
+    return commitTarget(file, p_Cancelled);
+}
+
+QString exportCoverPdf(QPosterScene *p_Scene, const CoverState &p_State, const QString &p_FileName,
+                       PdfPage p_Page)
+{
+    CoverPdfParts parts;
+    const QString error = drawCoverPdf(p_Scene, p_State, p_Page, parts);
+    if (!error.isEmpty())
+        return error;
+    return writeCoverPdf(parts, p_FileName);
 }
 
 QString exportCoverPdf(QPosterScene *p_Scene, const QString &p_FileName)
@@ -169,21 +199,40 @@ QString exportCoverPdf(QPosterScene *p_Scene, const QString &p_FileName)
     return exportCoverPdf(p_Scene, p_Scene->state(), p_FileName, PdfPage::Trimmed);
 }
 
-QString exportCoverImage(QGraphicsScene *p_Scene, const QString &p_FileName)
+QString coverImageFormat(const QString &p_FileName, QByteArray &p_Format)
 {
-    const QByteArray format = QFileInfo(p_FileName).suffix().toLower().toLatin1();
-    if (format.isEmpty())
+    p_Format = QFileInfo(p_FileName).suffix().toLower().toLatin1();
+    if (p_Format.isEmpty())
         return tr("The name has no suffix, such as .png or .jpg, that names an image format.");
-    if (!QImageWriter::supportedImageFormats().contains(format))
+    if (!QImageWriter::supportedImageFormats().contains(p_Format))
         return tr("Quillbay cannot write images of the type \".%1\"; use .png or .jpg.")
-            .arg(QString::fromLatin1(format));
+            .arg(QString::fromLatin1(p_Format));
+    return QString();
+}
 
+QImage coverPageImage(QGraphicsScene *p_Scene)
+{
     QImage image = hugePageImage(p_Scene->sceneRect().toRect().size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
     image.setDotsPerMeterX(ImageDotsPerMeter);
     image.setDotsPerMeterY(ImageDotsPerMeter);
-    renderCover(p_Scene, &image);
+    return image;
+}
 
+void renderCoverRows(QGraphicsScene *p_Scene, QImage &p_Image, int p_Top, int p_Bottom)
+{
+    const QRect rows(0, p_Top, p_Image.width(), p_Bottom - p_Top);
+    QPainter painter(&p_Image);
+    painter.fillRect(rows, Qt::white);
+    // The same drawing as of the whole page, clipped: every row comes out
+    // as it would in one pass.
+    painter.setClipRect(rows);
+    p_Scene->render(&painter);
+    painter.end();
+}
+
+QString writeCoverImage(const QImage &p_Image, const QByteArray &p_Format,
+                        const QString &p_FileName, const std::atomic_bool *p_Cancelled)
+{
     QSaveFile file(p_FileName);
     QString error = openTarget(file);
     if (!error.isEmpty())
@@ -191,21 +240,27 @@ QString exportCoverImage(QGraphicsScene *p_Scene, const QString &p_FileName)
     // Encoded in memory and then written: Qt's PNG writer loses its row
     // buffer when the device fails under it, as a full disk does.
     QByteArray encoded;
-    if (format == "png") {
-        encoded = encodeParallelPng(image, QThread::idealThreadCount());
+    if (p_Format == "png") {
+        encoded = encodeParallelPng(p_Image, QThread::idealThreadCount());
     } else {
         QBuffer buffer(&encoded);
         buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, format);
-        if (!writer.write(image)) {
+        QImageWriter writer(&buffer, p_Format);
+        if (!writer.write(p_Image)) {
             file.cancelWriting();
             return writer.errorString();
         }
     }
-    if (file.write(encoded) != encoded.size()) {
-        error = file.errorString();
-        file.cancelWriting();
+    return writeTarget(file, encoded, p_Cancelled);
+}
+
+QString exportCoverImage(QGraphicsScene *p_Scene, const QString &p_FileName)
+{
+    QByteArray format;
+    const QString error = coverImageFormat(p_FileName, format);
+    if (!error.isEmpty())
         return error;
-    }
-    return commitTarget(file);
+    QImage image = coverPageImage(p_Scene);
+    renderCoverRows(p_Scene, image, 0, image.height());
+    return writeCoverImage(image, format, p_FileName);
 }

@@ -3,6 +3,7 @@
 #include "buttonlabels.h"
 #include "coverjson.h"
 #include "keyboardfocus.h"
+#include "outputjob.h"
 #include "qposterscene.h"
 #include "qposterview.h"
 #include "texthistory.h"
@@ -82,6 +83,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
 
 MainWindow::~MainWindow()
 {
+    // Before the form it holds: an output not done leaves its file as it was.
+    delete m_Output;
     delete ui;
 }
 

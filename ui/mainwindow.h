@@ -9,6 +9,7 @@ namespace Ui {
 class MainWindow;
 }
 class CoverKeeper;
+class OutputJob;
 class QGraphicsScene;
 class QMenu;
 class QPosterView;
@@ -58,6 +59,7 @@ private slots:
     void saveCoverFile();
     void saveCoverFileAs();
     void openDroppedCover(QString p_FileName);
+    void outputFinished(QString p_Error);
 
 private:
     void createCommands();
@@ -72,10 +74,11 @@ private:
     void startKeeping();
     // Asks what to do with unsaved changes; false when the user keeps them open.
     bool settleUnsavedChanges();
-    // Asks for a file name and writes the cover there, warning when that
-    // fails; the export is told the name and the file type chosen.
+    // Asks for a file name and starts the output of the cover there, with
+    // editing held until it is done, and warns when it fails; p_Output
+    // makes the output from the name and the file type chosen.
     void saveCover(const QString &p_Caption, const QString &p_Filter,
-                   const std::function<QString(const QString &, const QString &)> &p_Export);
+                   const std::function<OutputJob *(const QString &, const QString &)> &p_Output);
 
     Ui::MainWindow *ui;
     QPosterView *m_View;
@@ -90,4 +93,7 @@ private:
     // Only the first show fills in the samples; a later one (restoring a
     // minimised window) must leave the user's texts alone.
     bool m_SamplesDue = true;
+    // The output under way, if any; a close asked for meanwhile waits for it.
+    OutputJob *m_Output = nullptr;
+    bool m_CloseAfterOutput = false;
 };

@@ -184,6 +184,13 @@ bool MainWindow::settleUnsavedChanges()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // An output under way is finished first, so that its file is whole; the
+    // window closes then, asking about unsaved changes as ever.
+    if (m_Output) {
+        m_CloseAfterOutput = true;
+        event->ignore();
+        return;
+    }
     // As the desktop session ends, the window closes without a question: its
     // recovery record keeps the changes, and the next start offers them back.
     if (qApp->isSavingSession()) {

@@ -4,14 +4,54 @@
 #include "coverexport.h"
 #include "coverpaper.h"
 #include "coverstate.h"
+#include "editinghold.h"
+#include "outputjob.h"
 #include "plainwarning.h"
 #include "qposterscene.h"
 #include "qposterview.h"
 #include "savefiledialog.h"
+#include "ui_mainwindow.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
+
+namespace {
+// An output done within this time shows no progress at all: a dialog that
+// flashes up and away would only startle.
+constexpr int ProgressDelayMs = 1000;
+
+// Shows how far the output has come once it takes a while, with Cancel,
+// which keeps the file as it was as long as the output has not replaced it.
+void showProgress(QWidget *p_Window, OutputJob *p_Job)
+{
+    auto *progress = new QProgressDialog(p_Window);
+    progress->setWindowTitle(QCoreApplication::translate("MainWindow", "Saving the cover"));
+    // The name is the user's own: shown as written, never as markup.
+    auto *label = new QLabel(progress);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(QCoreApplication::translate("MainWindow", "Saving \"%1\"...")
+                       .arg(QFileInfo(p_Job->fileName()).fileName()));
+    progress->setLabel(label);
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setAutoReset(false);
+    progress->setAutoClose(false);
+    progress->setRange(0, 1000);
+    progress->setMinimumDuration(ProgressDelayMs);
+    QObject::connect(p_Job, &OutputJob::drawn, progress, &QProgressDialog::setValue);
+    // The encoder cannot say how far it is.
+    QObject::connect(p_Job, &OutputJob::writing, progress,
+                     [progress] { progress->setRange(0, 0); });
+    QObject::connect(progress, &QProgressDialog::canceled, p_Job, &OutputJob::cancel);
+    QObject::connect(p_Job, &OutputJob::finished, progress, [progress] {
+        progress->hide();
+        progress->deleteLater();
+    });
+}
+} // namespace
 
 // Every print starts afresh on the cover's paper; nothing carries over from the last one.
 void MainWindow::printDialog()
@@ -32,8 +72,9 @@ void MainWindow::printPDF()
     saveCover(tr("Save to PDF"),
               tr("PDF (*.pdf);;PDF for print, 3 mm bleed (*.pdf);;All files (*.*)"),
               [this, bleed](const QString &p_FileName, const QString &p_Filter) {
-                  return exportCoverPdf(m_View->scene(), coverState(), p_FileName,
-                                        p_Filter == bleed ? PdfPage::Bleed : PdfPage::Trimmed);
+                  return coverPdfOutput(m_View->scene(), coverState(),
+                                        p_Filter == bleed ? PdfPage::Bleed : PdfPage::Trimmed,
+                                        p_FileName, this);
               });
 }
 
@@ -41,25 +82,37 @@ void MainWindow::printImage()
 {
     saveCover(tr("Save to image"), tr("PNG (*.png);;JPEG (*.jpeg *.jpg);;All files (*.*)"),
               [this](const QString &p_FileName, const QString &) {
-                  return exportCoverImage(m_View->scene(), p_FileName);
+                  return coverImageOutput(m_View->scene(), p_FileName, this);
               });
 }
 
-void MainWindow::saveCover(const QString &p_Caption, const QString &p_Filter,
-                           const std::function<QString(const QString &, const QString &)> &p_Export)
+void MainWindow::saveCover(
+    const QString &p_Caption, const QString &p_Filter,
+    const std::function<OutputJob *(const QString &, const QString &)> &p_Output)
 {
     QString filter;
     const QString fileName = askSaveFileName(this, p_Caption, p_Filter, &filter);
     if (fileName.isEmpty())
         return;
-    QString error;
-    {
-        BusyCursor busy;
-        error = p_Export(fileName, filter);
-    }
-    if (!error.isEmpty()) {
+    m_Output = p_Output(fileName, filter);
+    new EditingHold(this, ui->widget, m_View, m_Output);
+    showProgress(this, m_Output);
+    // Queued: the job is deleted here, after it has finished emitting.
+    connect(m_Output, SIGNAL(finished(QString)), this, SLOT(outputFinished(QString)),
+            Qt::QueuedConnection);
+    m_Output->start();
+}
+
+void MainWindow::outputFinished(QString p_Error)
+{
+    const QString fileName = m_Output->fileName();
+    const bool cancelled = m_Output->isCancelled();
+    delete std::exchange(m_Output, nullptr);
+    if (!p_Error.isEmpty() && !cancelled) {
         plainWarning(this, tr("Cover not saved"),
                      tr("The cover could not be saved as \"%1\".\n\n%2")
-                         .arg(QDir::toNativeSeparators(fileName), error));
+                         .arg(QDir::toNativeSeparators(fileName), p_Error));
     }
+    if (std::exchange(m_CloseAfterOutput, false))
+        close();
 }

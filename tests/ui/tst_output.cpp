@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "modaldialog.h"
 #include "outputchecks.h"
+#include "outputjob.h"
 #include "ownsettings.h"
 #include "qposterscene.h"
 #include "qposterview.h"
@@ -260,6 +261,7 @@ private:
     QPosterScene *scene() const;
     void saveThroughWindow(const char *p_Button, const QString &p_FileName);
     void clickAndChoose(const char *p_Button, const QString &p_FileName);
+    bool outputDone() const;
     QStringList printedFiles() const;
     QStringList printedSince(const QStringList &p_Before) const;
     QStringList newPrintouts(const QStringList &p_Before);
@@ -322,6 +324,13 @@ void TestOutput::clickAndChoose(const char *p_Button, const QString &p_FileName)
         [p_FileName](QFileDialog *p_Dialog) { chooseFile(p_Dialog, p_FileName); });
     m_Window->findChild<QToolButton *>(p_Button)->click();
     QVERIFY2(answer.answered(), qPrintable(answer.closedInstead()));
+    QTRY_VERIFY(outputDone());
+}
+
+// The file is written on a thread of its own after the click has returned.
+bool TestOutput::outputDone() const
+{
+    return !m_Window->findChild<OutputJob *>();
 }
 
 // The same for a save that must succeed: a message box is a failure, and is
@@ -622,6 +631,7 @@ void TestOutput::nameTakesChosenFilterSuffix()
     });
     m_Window->findChild<QToolButton *>(qPrintable(button))->click();
     QVERIFY2(answer.answered(), qPrintable(answer.closedInstead()));
+    QTRY_VERIFY(outputDone());
     if (replace)
         QVERIFY2(replace->answered(), qPrintable(replace->closedInstead()));
 

@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 #include "modaldialog.h"
 #include "outputchecks.h"
+#include "outputjob.h"
 #include "ownsettings.h"
 #include "qposterscene.h"
 #include "qposterview.h"
@@ -298,6 +299,7 @@ void TestPdfExport::pdfOpensAsTheCoverInFreshWindow()
             [fileName](QFileDialog *p_Dialog) { chooseFile(p_Dialog, fileName); });
         window.findChild<QAbstractButton *>("save_pdf_button")->click();
         QVERIFY2(answer.answered(), qPrintable(answer.closedInstead()));
+        QTRY_VERIFY(!window.findChild<OutputJob *>());
         QVERIFY(QFile::exists(fileName));
         scene->history()->setClean();
     }

@@ -1,0 +1,278 @@
+// Saving the cover while the window stays responsive: editing is held until
+// the file is done, the file is the cover as it was asked for, a close waits
+// for it, and Cancel keeps the old file.
+
+#include "fixturefiles.h"
+#include "graphicsphotoitem.h"
+#include "mainwindow.h"
+#include "modaldialog.h"
+#include "outputjob.h"
+#include "ownsettings.h"
+#include "qposterscene.h"
+#include "qposterview.h"
+#include "viewmouse.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QUndoStack>
+
+#include <memory>
+#include <optional>
+
+namespace {
+const QByteArray KeepMe("an earlier file that a cancelled save must not touch\n");
+
+// Blocks of distinct colours, so that any band drawn out of place shows.
+QImage patternPhoto()
+{
+    QImage photo(QSize(3000, 2000), QImage::Format_RGB32);
+    QPainter painter(&photo);
+    for (int row = 0; row < 8; ++row)
+        for (int column = 0; column < 12; ++column)
+            painter.fillRect(column * 250, row * 250, 250, 250,
+                             QColor::fromHsv((row * 12 + column) * 37 % 360, 255, 200));
+    return photo;
+}
+
+// The page in one pass, as the toolkit draws a scene onto an image.
+QImage onePass(QGraphicsScene *p_Scene)
+{
+    QImage image(p_Scene->sceneRect().toRect().size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    p_Scene->render(&painter);
+    return image;
+}
+
+} // namespace
+
+class TestOutputJob : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void editingHeldUntilDone();
+    void closeWaitsForWholeFile();
+    void cancelKeepsOldFile_data();
+    void cancelKeepsOldFile();
+    void windowGoneKeepsOldFile();
+
+private:
+    // Clicks the image button and names the file; the job, once it is under way.
+    OutputJob *startImageOutput(const QString &p_FileName);
+
+    OwnSettings m_Settings;
+    QTemporaryDir m_Dir;
+    std::unique_ptr<MainWindow> m_Window;
+    QPosterView *m_View = nullptr;
+    QPosterScene *m_Scene = nullptr;
+};
+
+void TestOutputJob::initTestCase()
+{
+    QVERIFY(m_Settings.isValid());
+    QVERIFY(m_Dir.isValid());
+    QVERIFY(patternPhoto().save(m_Dir.filePath("photo.png")));
+}
+
+void TestOutputJob::init()
+{
+    m_Window = std::make_unique<MainWindow>();
+    m_Window->show();
+    m_Window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_Window.get()));
+    m_View = m_Window->findChild<QPosterView *>();
+    m_Scene = m_View->scene();
+    m_Scene->openPhoto(m_Dir.filePath("photo.png"));
+    QVERIFY(!m_Scene->photoState().bytes.isEmpty());
+}
+
+void TestOutputJob::cleanup()
+{
+    if (m_Window)
+        m_Scene->history()->setClean();
+    m_Window.reset();
+    for (const QString &name : QDir(m_Dir.path()).entryList(QDir::Files | QDir::Hidden))
+        if (name != "photo.png")
+            QFile::remove(m_Dir.filePath(name));
+}
+
+OutputJob *TestOutputJob::startImageOutput(const QString &p_FileName)
+{
+    std::optional<ModalAnswer> replace;
+    if (QFile::exists(p_FileName))
+        replace.emplace(
+            [](QWidget *p_Widget) {
+                auto *box = qobject_cast<QMessageBox *>(p_Widget);
+                return box && box->text().contains("already exists");
+            },
+            [](QWidget *p_Widget) {
+                qobject_cast<QMessageBox *>(p_Widget)->button(QMessageBox::Yes)->click();
+            });
+    auto answer = answerNextDialog<QFileDialog>(
+        [p_FileName](QFileDialog *p_Dialog) { chooseFile(p_Dialog, p_FileName); });
+    m_Window->findChild<QToolButton *>("save_image_button")->click();
+    if (!answer.answered() || (replace && !replace->answered()))
+        return nullptr;
+    return m_Window->findChild<OutputJob *>();
+}
+
+// Between the turns that draw the page, the user types, undoes, nudges and
+// drags the photo: none of it reaches the cover until the file is written,
+// which shows the cover as it was when asked for; then editing works again.
+void TestOutputJob::editingHeldUntilDone()
+{
+    auto *title = m_Window->findChild<QLineEdit *>("title_edit");
+    title->setFocus();
+    const QImage asked = onePass(m_Scene);
+    const QString titleBefore = title->text();
+    const int stepBefore = m_Scene->history()->index();
+    const QPointF photoBefore = m_Scene->photoItem()->pos();
+    const QString fileName = m_Dir.filePath("held.png");
+
+    OutputJob *job = startImageOutput(fileName);
+    QVERIFY(job);
+    QSignalSpy turns(job, SIGNAL(drawn(int)));
+    QSignalSpy done(job, SIGNAL(finished(QString)));
+    bool tried = false;
+    bool heldAsShown = false;
+    connect(job, &OutputJob::drawn, this, [&](int p_Permille) {
+        if (tried || p_Permille >= 1000)
+            return;
+        tried = true;
+        // The file dialog has just closed; the window's keys act only once it is active again.
+        m_Window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_Window.get()));
+        heldAsShown = !m_Window->findChild<QWidget *>("widget")->isEnabled() &&
+                      m_View->viewport()->cursor().shape() == Qt::BusyCursor;
+        QTest::keyClicks(title, "X");
+        QTest::keySequence(title, QKeySequence::Undo);
+        m_View->setFocus();
+        QTest::keyClick(m_View, Qt::Key_Left);
+        const QPointF centre = m_Scene->sceneRect().center();
+        ViewMouse::drag(m_View, centre, centre + QPointF(300, 200));
+    });
+    QVERIFY(done.wait(20000));
+    QCOMPARE(done.first().first().toString(), QString());
+    QVERIFY2(tried && turns.size() > 2, "the page was drawn in one turn");
+    QVERIFY(heldAsShown);
+
+    QCOMPARE(title->text(), titleBefore);
+    QCOMPARE(m_Scene->history()->index(), stepBefore);
+    QCOMPARE(m_Scene->photoItem()->pos(), photoBefore);
+    QCOMPARE(QImage(fileName).convertToFormat(QImage::Format_RGB32), asked);
+
+    QTRY_VERIFY(!m_Window->findChild<OutputJob *>());
+    QVERIFY(m_Window->findChild<QWidget *>("widget")->isEnabled());
+    QCOMPARE(m_View->viewport()->cursor().shape(), Qt::ArrowCursor);
+    m_Window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_Window.get()));
+    QCOMPARE(QApplication::focusWidget(), title);
+    QTest::keyClicks(title, "X");
+    QCOMPARE(title->text(), titleBefore + "X");
+    QTest::keySequence(title, QKeySequence::Undo);
+    QCOMPARE(title->text(), titleBefore);
+}
+
+// Quitting or closing while the file is written: the window stays until the
+// file is whole, then closes by itself.
+void TestOutputJob::closeWaitsForWholeFile()
+{
+    m_Scene->history()->setClean();
+    const QImage asked = onePass(m_Scene);
+    const QString fileName = m_Dir.filePath("closed.png");
+    OutputJob *job = startImageOutput(fileName);
+    QVERIFY(job);
+    QSignalSpy done(job, SIGNAL(finished(QString)));
+
+    QVERIFY(!m_Window->close());
+    QVERIFY(m_Window->isVisible());
+    QVERIFY(done.wait(20000));
+    QTRY_VERIFY(!m_Window->isVisible());
+    QCOMPARE(QImage(fileName).convertToFormat(QImage::Format_RGB32), asked);
+    QCOMPARE(QDir(m_Dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"closed.png", "photo.png"}));
+}
+
+void TestOutputJob::cancelKeepsOldFile_data()
+{
+    QTest::addColumn<QByteArray>("when");
+    QTest::newRow("while drawing") << QByteArray(SIGNAL(drawn(int)));
+    QTest::newRow("while writing") << QByteArray(SIGNAL(writing()));
+}
+
+// Cancel in the progress dialog: the old file stays as it was, nothing is
+// left beside it, nothing is said, and editing goes on.
+void TestOutputJob::cancelKeepsOldFile()
+{
+    QFETCH(QByteArray, when);
+    const QString fileName = m_Dir.filePath("kept.png");
+    QVERIFY(writeFile(fileName, KeepMe));
+    bool warned = false;
+    ModalAnswer warning(
+        [](QWidget *p_Widget) {
+            auto *box = qobject_cast<QMessageBox *>(p_Widget);
+            return box && box->windowTitle() == "Cover not saved";
+        },
+        [&warned](QWidget *p_Widget) {
+            warned = true;
+            qobject_cast<QMessageBox *>(p_Widget)->reject();
+        });
+
+    OutputJob *job = startImageOutput(fileName);
+    QVERIFY(job);
+    auto *progress = m_Window->findChild<QProgressDialog *>();
+    QVERIFY(progress);
+    QSignalSpy stage(job, when.constData());
+    QSignalSpy done(job, SIGNAL(finished(QString)));
+    // The file's name is shown as written, never taken for markup.
+    QCOMPARE(progress->findChild<QLabel *>()->textFormat(), Qt::PlainText);
+    auto *cancel = progress->findChild<QPushButton *>();
+    QVERIFY(cancel);
+    connect(job, when.constData(), cancel, SLOT(click()));
+    QVERIFY(done.wait(20000));
+    QVERIFY(!stage.isEmpty());
+
+    QTRY_VERIFY(!m_Window->findChild<OutputJob *>());
+    QCOMPARE(readFile(fileName), KeepMe);
+    QCOMPARE(QDir(m_Dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"kept.png", "photo.png"}));
+    QVERIFY(!warned);
+    QVERIFY(m_Window->findChild<QWidget *>("widget")->isEnabled());
+}
+
+// A window destroyed in the middle of a save, as when the program is ended
+// from outside: the file is either whole or not written at all.
+void TestOutputJob::windowGoneKeepsOldFile()
+{
+    const QString fileName = m_Dir.filePath("kept.png");
+    QVERIFY(writeFile(fileName, KeepMe));
+    OutputJob *job = startImageOutput(fileName);
+    QVERIFY(job);
+    QSignalSpy writing(job, SIGNAL(writing()));
+    QVERIFY(writing.wait(20000));
+    m_Scene->history()->setClean();
+    m_Window.reset();
+    QCOMPARE(readFile(fileName), KeepMe);
+    QCOMPARE(QDir(m_Dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"kept.png", "photo.png"}));
+}
+
+QTEST_MAIN(TestOutputJob)
+#include "tst_outputjob.moc"
