@@ -44,6 +44,8 @@ FormScroll::FormScroll(QWidget *p_Panel) : QScrollArea(p_Panel->parentWidget())
     setFixedWidth(p_Panel->sizeHint().width() + verticalScrollBar()->sizeHint().width());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     setWidgetResizable(true);
+    // No stop of its own for Tab between the preview and the title field.
+    setFocusPolicy(Qt::NoFocus);
     setWidget(p_Panel);
     // The light grey of the window shows around the panel, as without the area.
     viewport()->setAutoFillBackground(false);
@@ -51,8 +53,14 @@ FormScroll::FormScroll(QWidget *p_Panel) : QScrollArea(p_Panel->parentWidget())
             SLOT(showFocus(QWidget *, QWidget *)));
 }
 
+// The whole control, with the layout's margin around it: ensureWidgetVisible()
+// would show no more of a field than its text cursor.
 void FormScroll::showFocus(QWidget *, QWidget *p_Now)
 {
-    if (p_Now && widget()->isAncestorOf(p_Now))
-        ensureWidgetVisible(p_Now);
+    if (!p_Now || !widget()->isAncestorOf(p_Now))
+        return;
+    const QRect control(p_Now->mapTo(widget(), QPoint()), p_Now->size());
+    const int margin = widget()->layout()->contentsMargins().top();
+    ensureVisible(control.center().x(), control.center().y(), control.width() / 2 + margin,
+                  control.height() / 2 + margin);
 }

@@ -5,7 +5,7 @@
 // The editing form's panel, scrolled, on a screen too short for the whole
 // form: the window can then be made as short as the screen allows and every
 // control is still reached, by the scroll bar or the wheel. The control that
-// takes the focus, by Tab or otherwise, is scrolled into view.
+// takes the focus, by Tab or otherwise, is scrolled whole into view.
 class FormScroll : public QScrollArea
 {
     Q_OBJECT
