@@ -373,6 +373,8 @@ void TestPreflightNotes::pressOnNotesReachesThePhoto()
 // long as the badge has the focus.
 void TestPreflightNotes::badgeOpensOnFocus()
 {
+    // Where an earlier test left the mouse, the box would open under it.
+    QTest::mouseMove(m_View->viewport(), QPoint(1, 1));
     m_View->scene()->openPhoto(photoFile(QSize(1920, 1080)));
     QTRY_COMPARE(shownNotes(*m_View).size(), 1);
     auto *notes = m_View->findChild<PreflightNotes *>();
@@ -392,6 +394,7 @@ void TestPreflightNotes::badgeOpensOnFocus()
 // not for where the page lay before.
 void TestPreflightNotes::resizeAndBackPlacesAsBefore()
 {
+    QTest::mouseMove(m_View->viewport(), QPoint(1, 1));
     m_View->scene()->openPhoto(photoFile(QSize(1920, 1080)));
     QTRY_COMPARE(shownNotes(*m_View).size(), 1);
     auto *notes = m_View->findChild<PreflightNotes *>();
