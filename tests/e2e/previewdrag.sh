@@ -42,6 +42,7 @@ inner() {
     [[ -n "$wid" ]] || fail "no window titled 'Quillbay'"
     xdotool windowactivate --sync "$wid"
 
+    # shellcheck disable=SC2034 # set by the eval; only the size is used
     local WINDOW X Y WIDTH HEIGHT SCREEN
     eval "$(xdotool getwindowgeometry --shell "$wid")"
     local width=$WIDTH height=$HEIGHT
