@@ -17,6 +17,7 @@ FormScroll *FormScroll::whereTooShort(QWidget *p_Window, QWidget *p_Panel)
     p_Window->ensurePolished();
     const QMargins frame = frameOf(p_Window);
     const int needed = p_Window->minimumSizeHint().height() + frame.top() + frame.bottom();
+    // A ninth kept free: at 1080 pixels, 960 for the window.
     if (needed <= screen->availableGeometry().height() * 8 / 9)
         return nullptr;
 
