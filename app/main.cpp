@@ -1,4 +1,5 @@
 #include "commandline.h"
+#include "highdpi.h"
 #include "mainwindow.h"
 #include "recoveryoffer.h"
 #include "startup.h"
@@ -7,12 +8,14 @@
 
 int main(int argc, char *argv[])
 {
+    enableHighDpiScaling();
     QApplication app(argc, argv);
     setUpApplication();
     const QString file = fileFromCommandLine(QCoreApplication::arguments());
 
     MainWindow window;
     window.setWindowTitle(QCoreApplication::applicationName());
+    window.fitToScreen();
     // Covers left by a crash or a kill are offered first; a file named on the
     // command line then opens in a window of its own rather than replace one.
     const bool recovered = offerRecoveredCovers(&window);

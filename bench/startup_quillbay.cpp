@@ -4,6 +4,7 @@
 // costs the same reads as finding the note.
 
 #include "firstpaint.h"
+#include "highdpi.h"
 #include "mainwindow.h"
 #include "startup.h"
 
@@ -11,11 +12,13 @@
 
 int main(int argc, char *argv[])
 {
+    enableHighDpiScaling();
     QApplication app(argc, argv);
     setUpApplication();
 
     MainWindow window;
     window.setWindowTitle(QCoreApplication::applicationName());
+    window.fitToScreen();
     FirstPaintQuit quit(&window);
     window.show();
     return app.exec();

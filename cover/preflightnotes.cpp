@@ -20,6 +20,7 @@ constexpr int TooltipWidth = 360;
 
 const char NotesStyle[] = "PreflightNotes { background-color: rgba(255, 243, 205, 235);"
                           " border: 1px solid #b7791f; border-radius: 4px; }"
+                          " PreflightNotes:focus { border-color: #0b57d0; }"
                           " QLabel { color: #5f370e; font-size: 12px; }";
 
 // Breaks p_Text into lines at spaces so that a tooltip is no wider than
@@ -60,6 +61,8 @@ PreflightNotes::PreflightNotes(QPosterView *p_View)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QLatin1String(NotesStyle));
     setAccessibleName(tr("Preflight notes"));
+    // Reached by Tab after the preview, so that the keyboard opens the badge too.
+    setFocusPolicy(Qt::TabFocus);
     m_Badge->setObjectName(QStringLiteral("preflight_badge"));
     m_Layout->setSpacing(2);
     m_Layout->addWidget(m_Badge);
@@ -83,21 +86,35 @@ bool PreflightNotes::isCollapsed() const
 
 bool PreflightNotes::event(QEvent *p_Event)
 {
-    // Showing and hiding the labels under the mouse sends enter and leave
-    // events of their own, which are no move of the mouse.
-    const bool hovered = p_Event->type() == QEvent::Enter;
-    if ((hovered || p_Event->type() == QEvent::Leave) && hovered != m_Hovered && !m_Placing) {
-        m_Hovered = hovered;
-        place();
+    const bool wasOpened = isOpened();
+    switch (p_Event->type()) {
+    case QEvent::Enter:
+    case QEvent::Leave:
+        // Showing and hiding the labels under the mouse sends enter and leave
+        // events of their own, which are no move of the mouse.
+        if (!m_Placing)
+            m_Hovered = p_Event->type() == QEvent::Enter;
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        m_Focused = p_Event->type() == QEvent::FocusIn;
+        break;
+    default:
+        break;
     }
+    if (isOpened() != wasOpened)
+        place();
     return QWidget::event(p_Event);
+}
+
+bool PreflightNotes::isOpened() const
+{
+    return m_Hovered || m_Focused;
 }
 
 bool PreflightNotes::eventFilter(QObject *p_Watched, QEvent *p_Event)
 {
-    if (p_Event->type() == QEvent::Resize)
-        place();
-    else if (p_Event->type() == QEvent::Paint)
+    if (p_Event->type() == QEvent::Paint)
         m_Refresh.start();
     return QWidget::eventFilter(p_Watched, p_Event);
 }
@@ -156,9 +173,9 @@ void PreflightNotes::showForm(Form p_Form)
 
 // The margin beside the page, where the page fills the height, or below it,
 // where it fills the width; the list where it fits, else the badge with the
-// number of notes, else the badge's glyph alone. Opened
-// under the mouse, the list grows from the badge's corner over the page, for
-// as long as the user asks for it.
+// number of notes, else the badge's glyph alone. Opened under the mouse or by
+// the keyboard's focus, the list grows from the badge's corner over the page,
+// for as long as the user asks for it.
 void PreflightNotes::place()
 {
     const QScopedValueRollback<bool> placing(m_Placing, true);
@@ -170,14 +187,14 @@ void PreflightNotes::place()
         move(p_Room.right() + 1 - Gap - width(), p_Room.bottom() + 1 - Gap - height());
     };
 
-    if (m_Hovered && isCollapsed()) {
+    if (isOpened() && isCollapsed()) {
         const QPoint corner = geometry().bottomRight();
         showForm(Form::List);
         move(qMax(area.left(), corner.x() - width() + 1),
              qMax(area.top(), corner.y() - height() + 1));
         return;
     }
-    if (m_Hovered)
+    if (isOpened())
         return;
     for (const Form form : {Form::List, Form::Badge, Form::Glyph}) {
         showForm(form);

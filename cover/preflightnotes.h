@@ -15,11 +15,10 @@ class QVBoxLayout;
 // grey margin beside or below the page, so that it never hides the cover.
 // Where the margin has no room for the list, the box shrinks to a badge with
 // the number of notes in the margin's corner, and opens while the mouse is on
-// it. The box is a widget over the view, never an item of the scene, so no
-// print or export shows it. It follows every change of the scene, whatever
-// made it, and is hidden while there is nothing to say. Mouse presses, drags
-// and drops pass through it to the cover; only hovering stays, for each
-// note's tooltip.
+// it or while it has the keyboard's focus (Tab after the preview). The box is a widget over the
+// view, never an item of the scene, so no print or export shows it. It follows every change of the
+// scene, whatever made it, and is hidden while there is nothing to say. Mouse presses, drags and
+// drops pass through it to the cover; only hovering stays, for each note's tooltip.
 class PreflightNotes : public QWidget
 {
     Q_OBJECT
@@ -32,6 +31,11 @@ public:
 
     // Whether the box shows only the badge for now.
     bool isCollapsed() const;
+
+    // Places the box anew beside the page. The view calls it once it has
+    // fitted the page to its new size: the viewport's own resize comes
+    // before that, while the page still lies where it was.
+    void place();
 
 protected:
     bool event(QEvent *p_Event) override;
@@ -48,7 +52,7 @@ private:
         Glyph,
     };
 
-    void place();
+    bool isOpened() const;
     void showForm(Form p_Form);
 
     QPosterView *m_View;
@@ -59,5 +63,6 @@ private:
     QList<QPointer<NoteSource>> m_Sources;
     QTimer m_Refresh;
     bool m_Hovered = false;
+    bool m_Focused = false;
     bool m_Placing = false;
 };

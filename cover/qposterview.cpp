@@ -33,7 +33,7 @@ QString droppedFile(const QMimeData *p_Data)
 QPosterView::QPosterView(QWidget *parent) : QGraphicsView(parent), m_Scene(new QPosterScene(this))
 {
     setScene(m_Scene);
-    new PreflightNotes(this);
+    m_Notes = new PreflightNotes(this);
     setTransformationAnchor(QGraphicsView::AnchorViewCenter);
     setAlignment(Qt::AlignCenter);
     setBackgroundBrush(QBrush(QColor(QStringLiteral("#888")), Qt::SolidPattern));
@@ -65,6 +65,7 @@ void QPosterView::resizeEvent(QResizeEvent *event)
 
     resetTransform();
     QGraphicsView::scale(s, s);
+    m_Notes->place();
 }
 
 void QPosterView::dragEnterEvent(QDragEnterEvent *event)

@@ -2,6 +2,7 @@
 
 #include <QGraphicsView>
 
+class PreflightNotes;
 class QPosterScene;
 
 // The live preview: shows the whole cover page, fitted to the widget on
@@ -30,4 +31,5 @@ protected:
 
 private:
     QPosterScene *m_Scene;
+    PreflightNotes *m_Notes;
 };

@@ -1,5 +1,6 @@
 #include "keyboardfocus.h"
 
+#include "preflightnotes.h"
 #include "ui_mainwindow.h"
 
 #include <QCoreApplication>
@@ -55,6 +56,9 @@ void setUpKeyboardFocus(QWidget *p_Window, Ui::MainWindow &p_Form, QWidget *p_Pr
                                  p_Preview};
     for (int i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
+    // The notes over the preview, while there are any, open as Tab reaches them.
+    if (auto *notes = p_Preview->findChild<PreflightNotes *>())
+        QWidget::setTabOrder(p_Preview, notes);
 
     // Screen readers name each field after its label.
     p_Form.label->setBuddy(p_Form.title_edit);

@@ -36,6 +36,10 @@ public:
     // on keeping it in p_Record, which it then takes. When the cover cannot
     // be shown, returns why and changes nothing.
     QString recover(const RecoveredCover &p_Cover, std::unique_ptr<RecoveryRecord> &p_Record);
+    // Suits the window to the screen it is about to open on, before its first
+    // show: on a screen too short for the form the form scrolls, and the
+    // window fits inside the screen's available area.
+    void fitToScreen();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -72,6 +72,7 @@ MainWindow *anotherWindow()
     auto *window = new MainWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(QCoreApplication::applicationName());
+    window->fitToScreen();
     return window;
 }
 

@@ -99,6 +99,8 @@ private slots:
     void tooltipsWrap();
     void outputNeverShowsNotes();
     void pressOnNotesReachesThePhoto();
+    void badgeOpensOnFocus();
+    void resizeAndBackPlacesAsBefore();
 
 private:
     QString photoFile(QSize p_Size);
@@ -365,6 +367,52 @@ void TestPreflightNotes::pressOnNotesReachesThePhoto()
     const double x = photo->x();
     ViewMouse::drag(m_View.get(), from, from - QPointF(600, 0));
     QVERIFY2(photo->x() < x - 500, qPrintable(QString::number(photo->x())));
+}
+
+// Tab reaches the badge as the mouse does, and the list stays open for as
+// long as the badge has the focus.
+void TestPreflightNotes::badgeOpensOnFocus()
+{
+    // Where an earlier test left the mouse, the box would open under it.
+    QTest::mouseMove(m_View->viewport(), QPoint(1, 1));
+    m_View->scene()->openPhoto(photoFile(QSize(1920, 1080)));
+    QTRY_COMPARE(shownNotes(*m_View).size(), 1);
+    auto *notes = m_View->findChild<PreflightNotes *>();
+    QVERIFY(notes->isCollapsed());
+    QVERIFY(notes->focusPolicy() & Qt::TabFocus);
+
+    m_View->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_View.get()));
+    notes->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(!notes->isCollapsed());
+    QVERIFY(noteLabels(*m_View).first()->isVisible());
+    m_View->setFocus(Qt::BacktabFocusReason);
+    QTRY_VERIFY(notes->isCollapsed());
+}
+
+// A resize places the box for the page as the view fits it to the new size,
+// not for where the page lay before.
+void TestPreflightNotes::resizeAndBackPlacesAsBefore()
+{
+    QTest::mouseMove(m_View->viewport(), QPoint(1, 1));
+    m_View->scene()->openPhoto(photoFile(QSize(1920, 1080)));
+    QTRY_COMPARE(shownNotes(*m_View).size(), 1);
+    auto *notes = m_View->findChild<PreflightNotes *>();
+    auto *badge = notes->findChild<QLabel *>("preflight_badge");
+    const QRect before = notes->geometry();
+    const QString badgeText = badge->text();
+
+    const QSize size = m_View->size();
+    const QSize viewport = m_View->viewport()->size();
+    for (const int wider : {40, 200}) {
+        m_View->resize(size + QSize(wider, 0));
+        QTRY_COMPARE(m_View->viewport()->width(), viewport.width() + wider);
+        QVERIFY(!notes->geometry().intersects(pageIn(*m_View)));
+        m_View->resize(size);
+        QTRY_COMPARE(m_View->viewport()->size(), viewport);
+        QCOMPARE(notes->geometry(), before);
+        QCOMPARE(badge->text(), badgeText);
+    }
 }
 
 QTEST_MAIN(TestPreflightNotes)

@@ -100,4 +100,4 @@ mkdir -p "$tmp/home" "$tmp/config" "$tmp/runtime"
 chmod 700 "$tmp/runtime"
 export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/runtime"
 unset QT_QPA_PLATFORM
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inner "$app" "$wmclose" "$out" "$4"
+xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash "$0" --inner "$app" "$wmclose" "$out" "$4"

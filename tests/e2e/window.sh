@@ -286,4 +286,4 @@ export XDG_RUNTIME_DIR="$tmp/runtime"
 export E2E_TMP="$tmp"
 unset QT_QPA_PLATFORM
 
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inner "$app" "$wmclose" "$outdir" "$first_size"
+xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash "$0" --inner "$app" "$wmclose" "$outdir" "$first_size"

@@ -1,5 +1,7 @@
 #include "mainwindow.h"
 #include "ownsettings.h"
+#include "preflightnotes.h"
+#include "qposterscene.h"
 #include "qposterview.h"
 #include "ui_mainwindow.h"
 
@@ -7,8 +9,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -64,6 +68,7 @@ private slots:
 
     void focusStartsInTitleField();
     void tabFollowsTheFormAsItReads();
+    void tabOpensTheNotes();
     void focusedToolButtonIsMarked();
     void focusedPreviewAndBodyAreMarked_data();
     void focusedPreviewAndBodyAreMarked();
@@ -110,6 +115,30 @@ void TestKeyboard::tabFollowsTheFormAsItReads()
     std::reverse(backwards.begin(), backwards.end());
     QCOMPARE(focusWalk(Qt::Key_Backtab, Qt::ShiftModifier), backwards);
     QCOMPARE(body->toPlainText(), bodyText);
+}
+
+// Where the preview shows notes, Tab goes from the preview to them, which
+// opens them, and on to the title field.
+void TestKeyboard::tabOpensTheNotes()
+{
+    QTemporaryDir dir;
+    QImage small(400, 300, QImage::Format_RGB32);
+    small.fill(Qt::darkGreen);
+    const QString photo = dir.filePath("small.png");
+    QVERIFY(small.save(photo));
+    auto *view = m_Window->findChild<QPosterView *>();
+    view->scene()->openPhoto(photo);
+    auto *notes = view->findChild<PreflightNotes *>();
+    QTRY_VERIFY(notes->isVisible());
+    auto *note = notes->findChildren<QLabel *>().last();
+    QVERIFY(notes->isCollapsed());
+
+    view->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(view, Qt::Key_Tab);
+    QCOMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("preflight_notes"));
+    QTRY_VERIFY(note->isVisible());
+    QTest::keyClick(notes, Qt::Key_Tab);
+    QCOMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("title_edit"));
 }
 
 void TestKeyboard::focusedToolButtonIsMarked()
