@@ -1,6 +1,8 @@
 #include "lazyicon.h"
 
+#include <QFileInfo>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 
 namespace {
@@ -42,9 +44,14 @@ public:
 private:
     const QIcon &decoded()
     {
+        // Read in the format its name gives, and that alone: otherwise every
+        // image plug-in is loaded and asked whether it knows the file first.
         if (m_Decoded.isNull()) {
-            for (const SizedIconFile &file : m_Files)
-                m_Decoded.addFile(file.fileName, file.size);
+            for (const SizedIconFile &file : m_Files) {
+                QImageReader reader(file.fileName, QFileInfo(file.fileName).suffix().toLatin1());
+                reader.setAutoDetectImageFormat(false);
+                m_Decoded.addPixmap(QPixmap::fromImage(reader.read()));
+            }
         }
         return m_Decoded;
     }
