@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "fileversion.h"
+#include "lazyicon.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -19,6 +20,9 @@ void setUpApplication()
     QCoreApplication::setOrganizationName(QStringLiteral("Tessaron"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("tessaron.example"));
 
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral("://images/main_icon.ico")));
+    QList<SizedIconFile> icons;
+    for (int side : {256, 128, 96, 64, 48, 32, 24, 16})
+        icons.append({QSize(side, side), QStringLiteral(":/icons/%1.png").arg(side)});
+    QGuiApplication::setWindowIcon(lazilyDecodedIcon(icons));
     QFontDatabase::addApplicationFont(QStringLiteral("://fonts/fontawesome-webfont.ttf"));
 }

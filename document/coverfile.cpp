@@ -226,11 +226,18 @@ ZipArchive openArchive(const QByteArray &p_Data, int p_Flags, QString &p_Error,
     return archive;
 }
 
+// A stored entry found where it lies in the bytes that p_Source reads.
+struct InPlaceEntry
+{
+    InPlaceZipSource &source;
+    StoredPlace place;
+};
+
 // Unpacks one entry, refusing it before unpacking when it declares more than
 // p_Limit bytes, and refusing it when its data does not end where declared.
-// A stored entry is taken where it lies in p_InPlace's bytes when given.
+// A stored entry is only found, where it lies, when p_InPlace is given.
 QString readEntry(zip_t *p_Archive, zip_uint64_t p_Index, qint64 p_Limit, const QString &p_What,
-                  QByteArray &p_Bytes, InPlaceZipSource *p_InPlace = nullptr)
+                  QByteArray &p_Bytes, InPlaceEntry *p_InPlace = nullptr)
 {
     zip_stat_t stat;
     zip_stat_init(&stat);
@@ -246,7 +253,7 @@ QString readEntry(zip_t *p_Archive, zip_uint64_t p_Index, qint64 p_Limit, const 
     }
 
     if (p_InPlace && (stat.valid & ZIP_STAT_COMP_METHOD) && stat.comp_method == ZIP_CM_STORE)
-        return p_InPlace->readStored(p_Archive, p_Index, stat, p_What, p_Bytes);
+        return p_InPlace->source.findStored(p_Archive, p_Index, stat, p_What, p_InPlace->place);
     const ZipFile file(zip_fopen_index(p_Archive, p_Index, 0));
     if (!file)
         return damaged(QString::fromLocal8Bit(zip_strerror(p_Archive)));
@@ -491,7 +498,12 @@ QString coverFileData(const CoverState &p_State, QByteArray &p_Data, PhotoBytes 
     return {};
 }
 
-CoverFile parseCoverFile(const QByteArray &p_Data, const QByteArray &p_OutsidePhoto)
+namespace {
+// Every check of the cover file in p_Data. A stored photo is left where it
+// lies, at p_Photo; a packed one is unpacked into the cover; a photo that
+// the file leaves out is p_OutsidePhoto, when there is one.
+CoverFile checkedCover(const QByteArray &p_Data, const QByteArray &p_OutsidePhoto,
+                       StoredPlace &p_Photo)
 {
     if (p_Data.isEmpty())
         return {{}, tr("The file is empty.")};
@@ -572,29 +584,52 @@ CoverFile parseCoverFile(const QByteArray &p_Data, const QByteArray &p_OutsidePh
     const zip_int64_t photoIndex =
         zip_name_locate(archive.get(), photoName.constData(), ZIP_FL_ENC_RAW);
     if (photoIndex >= 0) {
+        InPlaceEntry photo{inPlace, {}};
         entryError = readEntry(archive.get(), zip_uint64_t(photoIndex), MaxPhotoEntryBytes,
-                               tr("photo"), cover.state.photo.bytes, &inPlace);
+                               tr("photo"), cover.state.photo.bytes, &photo);
         if (!entryError.isEmpty())
             return {{}, entryError};
+        p_Photo = photo.place;
     } else if (p_OutsidePhoto.isEmpty()) {
         return {{}, tr("Its photo “%1” is missing from the file.").arg(description.photoEntry)};
     } else {
         cover.state.photo.bytes = p_OutsidePhoto;
     }
     // A cover without a photo has no photo entry at all.
-    if (cover.state.photo.bytes.isEmpty())
+    if (p_Photo.size == 0 && cover.state.photo.bytes.isEmpty())
         return {
             {},
             tr("Its photo “%1” is empty: the entry holds no bytes.").arg(description.photoEntry)};
     return cover;
 }
 
+CoverFile parseCover(QByteArray p_Data, const QByteArray &p_OutsidePhoto = {})
+{
+    StoredPlace photo;
+    CoverFile cover = checkedCover(p_Data, p_OutsidePhoto, photo);
+    // The photo becomes the file's own bytes, moved down over what precedes
+    // it: no second buffer of its size to allocate and fault in. Nothing
+    // else holds the bytes by now, unless the caller kept them.
+    if (cover.error.isEmpty() && photo.size > 0) {
+        p_Data.truncate(photo.at + photo.size);
+        p_Data.remove(0, photo.at);
+        cover.state.photo.bytes = std::move(p_Data);
+    }
+    return cover;
+}
+} // namespace
+
+CoverFile parseCoverFile(const QByteArray &p_Data, const QByteArray &p_OutsidePhoto)
+{
+    return parseCover(p_Data, p_OutsidePhoto);
+}
+
 CoverFile readCoverFile(const QString &p_FileName)
 {
-    const FileBytes file = readFileBytes(p_FileName, MaxCoverFileBytes);
+    FileBytes file = readFileBytes(p_FileName, MaxCoverFileBytes);
     switch (file.fault) {
     case FileBytes::None:
-        return parseCoverFile(file.bytes);
+        return parseCover(std::move(file.bytes));
     case FileBytes::Missing:
         return {{}, tr("The file does not exist.")};
     case FileBytes::Folder:

@@ -1,12 +1,15 @@
 #include "storedentry.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <system_error>
+#include <thread>
 
 namespace {
 QString tr(const char *p_Text)
@@ -18,6 +21,32 @@ struct ZipFileClose
 {
     void operator()(zip_file_t *p_File) const { zip_fclose(p_File); }
 };
+
+uLong crcOf(const Bytef *p_Data, size_t p_Size)
+{
+    return crc32_z(crc32(0, nullptr, 0), p_Data, p_Size);
+}
+
+// A camera photo's CRC takes milliseconds, all of it on the way to the
+// decoder: the second half is summed on another core and the two combined.
+// Below a few megabytes, or on one core, a thread would only cost.
+uLong crcOfStored(const Bytef *p_Data, size_t p_Size)
+{
+    constexpr size_t WorthAThread = size_t(1) << 20;
+    if (p_Size < WorthAThread || QThread::idealThreadCount() < 2)
+        return crcOf(p_Data, p_Size);
+    const size_t half = p_Size / 2;
+    uLong second = 0;
+    std::thread other;
+    try {
+        other = std::thread([&] { second = crcOf(p_Data + half, p_Size - half); });
+    } catch (const std::system_error &) {
+        return crcOf(p_Data, p_Size);
+    }
+    const uLong first = crcOf(p_Data, half);
+    other.join();
+    return crc32_combine(first, second, z_off_t(p_Size - half));
+}
 } // namespace
 
 InPlaceZipSource::InPlaceZipSource(const QByteArray &p_Data) : m_Data(p_Data)
@@ -90,9 +119,9 @@ zip_int64_t InPlaceZipSource::run(void *p_Data, zip_uint64_t p_Length, zip_sourc
     }
 }
 
-QString InPlaceZipSource::readStored(zip_t *p_Archive, zip_uint64_t p_Index,
+QString InPlaceZipSource::findStored(zip_t *p_Archive, zip_uint64_t p_Index,
                                      const zip_stat_t &p_Stat, const QString &p_What,
-                                     QByteArray &p_Bytes)
+                                     StoredPlace &p_Place)
 {
     const auto damaged = [](const QString &p_Detail) {
         return tr("The file is damaged or incomplete (%1).").arg(p_Detail);
@@ -107,7 +136,7 @@ QString InPlaceZipSource::readStored(zip_t *p_Archive, zip_uint64_t p_Index,
     if (!file)
         return damaged(QString::fromLocal8Bit(zip_strerror(p_Archive)));
     if (p_Stat.size == 0) {
-        p_Bytes.clear();
+        p_Place = {};
         return {};
     }
     // The first byte, read through libzip, is where the data lies.
@@ -122,8 +151,8 @@ QString InPlaceZipSource::readStored(zip_t *p_Archive, zip_uint64_t p_Index,
     if (m_Data.at(qsizetype(at)) != first)
         return damaged(tr("its %1 could not be found where the archive places it").arg(p_What));
     const auto *data = reinterpret_cast<const Bytef *>(m_Data.constData()) + at;
-    if (crc32_z(crc32(0, nullptr, 0), data, size_t(p_Stat.size)) != p_Stat.crc)
+    if (crcOfStored(data, size_t(p_Stat.size)) != p_Stat.crc)
         return damaged(tr("the CRC of its %1 does not match").arg(p_What));
-    p_Bytes = m_Data.mid(qsizetype(at), qsizetype(p_Stat.size));
+    p_Place = {qsizetype(at), qsizetype(p_Stat.size)};
     return {};
 }

@@ -5,6 +5,13 @@
 
 #include <zip.h>
 
+// Where a stored entry's bytes lie in the file's bytes.
+struct StoredPlace
+{
+    qsizetype at = 0;
+    qsizetype size = 0;
+};
+
 // A cover file's bytes in memory as libzip's source, read in place. It notes
 // where libzip last read, which is how a stored entry's data is found where
 // it lies: libzip itself finds and checks the local header that places it,
@@ -20,12 +27,12 @@ public:
     // A new libzip source over the bytes; this object must outlive it.
     zip_source_t *create(zip_error_t *p_Error);
 
-    // A stored (uncompressed) entry's p_Stat.size bytes, shared with the
-    // file's bytes where the toolkit can share a part of an array, after one
-    // check of their CRC against the central directory's. p_What names the
-    // entry in the reason for a refusal, which is returned; empty on success.
-    QString readStored(zip_t *p_Archive, zip_uint64_t p_Index, const zip_stat_t &p_Stat,
-                       const QString &p_What, QByteArray &p_Bytes);
+    // Where a stored (uncompressed) entry's p_Stat.size bytes lie in the
+    // file's bytes, after one check of their CRC against the central
+    // directory's. p_What names the entry in the reason for a refusal, which
+    // is returned; empty on success.
+    QString findStored(zip_t *p_Archive, zip_uint64_t p_Index, const zip_stat_t &p_Stat,
+                       const QString &p_What, StoredPlace &p_Place);
 
 private:
     static zip_int64_t command(void *p_Source, void *p_Data, zip_uint64_t p_Length,

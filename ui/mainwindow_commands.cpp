@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "afterfirstpaint.h"
 #include "photomimedata.h"
 #include "qposterscene.h"
 #include "qposterview.h"
@@ -108,7 +109,11 @@ void MainWindow::createCommands()
     // Disabled commands take no keys either, so their state follows what they act on.
     connect(history, SIGNAL(indexChanged(int)), this, SLOT(updatePhotoCommands()));
     connect(QGuiApplication::clipboard(), SIGNAL(dataChanged()), this, SLOT(updatePhotoCommands()));
-    updatePhotoCommands();
+    // The clipboard may be another program's, which has to be asked what it
+    // holds: once the window is on screen. Until then there is nothing to act on.
+    m_RemovePhotoAction->setEnabled(false);
+    m_PastePhotoAction->setEnabled(false);
+    afterFirstPaint(this, [this] { updatePhotoCommands(); });
 
     connect(m_View, SIGNAL(coverDropped(QString)), this, SLOT(openDroppedCover(QString)));
     m_View->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -4,9 +4,9 @@
 #
 # The ICO holds eight 32-bit RGBA images, largest first: 256, 128, 96, 64, 48,
 # 32, 24 and 16 pixels square, all stored as 32-bit bitmaps with an alpha
-# channel. Windows reads an uncompressed 256 px image as well as a PNG one,
-# and at start-up Qt decodes a bitmap frame without probing every image
-# plug-in for the PNG inside.
+# channel. Windows reads an uncompressed 256 px image as well as a PNG one.
+# The ICO is the program file's icon on Windows; the window icon is made of
+# the hicolor PNGs, which the toolkit decodes without an image plug-in.
 #
 # Needs rsvg-convert (Debian: librsvg2-bin) and icotool (Debian: icoutils).
 # The resulting ICO is kept in the source tree, so a normal build needs

@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -60,6 +62,15 @@ void TestStartup::givesApplicationItsIdentity()
         sizes,
         (QList<QSize>{
             {256, 256}, {128, 128}, {96, 96}, {64, 64}, {48, 48}, {32, 32}, {24, 24}, {16, 16}}));
+
+    // Each drawn from its own image, as a window manager asks for them.
+    for (const QSize &size : sizes) {
+        const QImage drawn = QGuiApplication::windowIcon().pixmap(size).toImage();
+        const QImage file(QStringLiteral(":/icons/%1.png").arg(size.width()));
+        QVERIFY(!file.isNull());
+        QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 file.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
 
     // The glyph of the photo button, for one.
     QVERIFY(hasIconFont());

@@ -472,6 +472,9 @@ void TestHostilePhotos::hostileFileKeepsCurrentPhoto_data()
         bmp(9000, -9000, 16), endsEarly);
     row("BMP cut in half", "half.bmp", halfOf(encoded(redOverBlue({64, 64}), "BMP")), endsEarly);
     row("JPEG cut in half", "half.jpg", halfOf(jpeg(noise({128, 128}), false)), endsEarly);
+    // Large enough that its end is looked for beside the decoding.
+    row("camera-sized JPEG cut in half", "half-large.jpg", halfOf(jpeg(noise({1400, 1400}), false)),
+        endsEarly);
     row("progressive JPEG cut in half", "half-progressive.jpg",
         halfOf(jpeg(noise({128, 128}), true)), endsEarly);
     row("GIF cut at 60 %", "cut.gif", cutAt60Percent(noiseGif({64, 64})), endsEarly);

@@ -194,6 +194,8 @@ private slots:
     void refusesSpecialFiles_data();
     void refusesSpecialFiles();
     void longestTextsReadWhole();
+    void largePhotoIsCheckedWhole_data();
+    void largePhotoIsCheckedWhole();
 
 private:
     QTemporaryDir m_Dir;
@@ -540,6 +542,46 @@ void TestCoverFile::longestTextsReadWhole()
     const CoverFile cover = readCoverFile(path);
     QCOMPARE(cover.error, QString());
     compareStates(cover.state, state);
+}
+
+void TestCoverFile::largePhotoIsCheckedWhole_data()
+{
+    QTest::addColumn<double>("damagedAt");
+    QTest::newRow("intact") << -1.0;
+    QTest::newRow("first byte damaged") << 0.0;
+    QTest::newRow("first half damaged") << 0.25;
+    QTest::newRow("middle byte damaged") << 0.5;
+    QTest::newRow("second half damaged") << 0.75;
+    QTest::newRow("last byte damaged") << 1.0;
+}
+
+// A camera-sized photo entry has its CRC summed in parts; a damaged byte in
+// any of them refuses the cover, and an intact one reads back byte for byte.
+void TestCoverFile::largePhotoIsCheckedWhole()
+{
+    QFETCH(double, damagedAt);
+    QByteArray photo = photoBytes();
+    quint32 noise = 7;
+    while (photo.size() < 6 * 1024 * 1024 + 1) {
+        noise = noise * 1664525u + 1013904223u;
+        photo.append(char(noise >> 24));
+    }
+    QByteArray file = coverContainer(description(), photo);
+    if (damagedAt >= 0) {
+        const int at = file.indexOf(photo) + int(damagedAt * (photo.size() - 1));
+        file[at] = char(~file.at(at));
+    }
+    const QString path = m_Dir.filePath(QStringLiteral("large.quillbay"));
+    QVERIFY(writeFile(path, file));
+    for (const CoverFile &cover : {parseCoverFile(file), readCoverFile(path)}) {
+        if (damagedAt >= 0) {
+            QVERIFY2(cover.error.contains("CRC"), qPrintable(cover.error));
+            QVERIFY(cover.state.photo.bytes.isEmpty());
+        } else {
+            QCOMPARE(cover.error, QString());
+            QVERIFY(cover.state.photo.bytes == photo);
+        }
+    }
 }
 
 QTEST_MAIN(TestCoverFile)

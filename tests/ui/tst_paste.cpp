@@ -52,6 +52,7 @@ private slots:
     void pasteKey();
     void pasteInATextFieldPastesText();
     void menuEntryFollowsTheClipboard();
+    void photoCopiedBeforeTheStartCanBePasted();
 
 private:
     void fillClipboard(Clipboard p_Content);
@@ -227,6 +228,23 @@ void TestPaste::menuEntryFollowsTheClipboard()
     QVERIFY(entry->isEnabled());
     entry->trigger();
     QCOMPARE(photoOf(m_Scene)->pixmap().size(), QSize(300, 200));
+}
+
+// The clipboard is first asked once the window has painted, and a photo
+// that was there before the start is offered from then on.
+void TestPaste::photoCopiedBeforeTheStartCanBePasted()
+{
+    m_Window.reset();
+    fillClipboard(Clipboard::JpegFile);
+    MainWindow window;
+    QAction *paste = nullptr;
+    for (QAction *action : window.actions())
+        if (action->text().endsWith("Paste Photo"))
+            paste = action;
+    QVERIFY(paste);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(paste->isEnabled());
 }
 
 QTEST_MAIN(TestPaste)
