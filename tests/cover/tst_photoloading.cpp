@@ -294,7 +294,8 @@ void TestPhotoLoading::quitWhileProgressShows()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QPosterScene *scene = view.scene();
-    whenProgressShows([](QProgressDialog *) { QCoreApplication::quit(); });
+    // What a quit comes to in the program's own event loop, which a test has not.
+    whenProgressShows([](QProgressDialog *) { QCoreApplication::exit(0); });
 
     scene->openPhoto(path("landscape.jpg"));
 
