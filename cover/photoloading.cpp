@@ -117,6 +117,7 @@ std::optional<LoadedPhoto> openPhotoFile(const QString &p_FileName, QWidget *p_W
 {
     const int quietMs = photoLoading().quietMs;
     const int progressMs = photoLoading().progressMs;
+    const QPointer<QWidget> window = p_Window;
     std::optional<BusyCursor> busy(std::in_place);
     const std::shared_ptr<PendingPhoto> pending = startLoad(p_FileName);
     if (pending->waitFor(quietMs))
@@ -136,8 +137,8 @@ std::optional<LoadedPhoto> openPhotoFile(const QString &p_FileName, QWidget *p_W
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (pending->isDone())
         return pending->take();
-    // The program is quitting.
-    if (showing.isActive())
+    // The program is quitting, or the window has gone.
+    if (showing.isActive() || (p_Window && window.isNull()))
         return std::nullopt;
 
     busy.reset();
