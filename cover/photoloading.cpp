@@ -144,10 +144,14 @@ std::optional<LoadedPhoto> openPhotoFile(const QString &p_FileName, QWidget *p_W
     busy.reset();
     QPointer<QProgressDialog> progress = showProgress(p_FileName, p_Window);
     bool cancelled = false;
-    QObject::connect(progress, &QProgressDialog::canceled, &loop, [&cancelled, &loop] {
+    const auto cancel = [&cancelled, &loop] {
         cancelled = true;
         loop.quit();
-    });
+    };
+    QObject::connect(progress, &QProgressDialog::canceled, &loop, cancel);
+    // Escape reaching the dialog itself rather than its Cancel shortcut
+    // closes it without a word; it is a cancel all the same.
+    QObject::connect(progress, &QDialog::rejected, &loop, cancel);
     // The window, and the progress with it, may be closed for good meanwhile.
     QObject::connect(progress, &QObject::destroyed, &loop, &QEventLoop::quit);
     if (!pending->isDone())

@@ -80,12 +80,13 @@ void loadAtOnce()
     setPhotoLoading(loading);
 }
 
-// Answers the progress, from the open's own event loop, once it shows.
+// Answers the progress, from the open's own event loop, once it shows and
+// has the keyboard, as the user would.
 void whenProgressShows(const std::function<void(QProgressDialog *)> &p_Answer)
 {
     QTimer::singleShot(5, [p_Answer] {
         auto *progress = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
-        if (progress && progress->isVisible())
+        if (progress && progress->isVisible() && progress->isActiveWindow())
             p_Answer(progress);
         else
             whenProgressShows(p_Answer);
@@ -201,14 +202,16 @@ void TestPhotoLoading::slowLoadShowsProgressThenPlaces()
 
 void TestPhotoLoading::cancelKeepsCover_data()
 {
-    QTest::addColumn<bool>("byKey");
-    QTest::newRow("Cancel button") << false;
-    QTest::newRow("Escape key") << true;
+    QTest::addColumn<QString>("by");
+    QTest::newRow("Cancel button") << "button";
+    QTest::newRow("Escape key") << "key";
+    // What Escape does when it reaches the dialog ahead of its shortcut.
+    QTest::newRow("dialog rejected") << "reject";
 }
 
 void TestPhotoLoading::cancelKeepsCover()
 {
-    QFETCH(bool, byKey);
+    QFETCH(QString, by);
     loadAtOnce();
     QPosterView view(nullptr);
     view.show();
@@ -222,9 +225,11 @@ void TestPhotoLoading::cancelKeepsCover()
     const auto disk = std::make_shared<SlowDisk>();
     loadFrom(disk);
     QSignalSpy refusals(scene, &QPosterScene::photoNotOpened);
-    whenProgressShows([byKey](QProgressDialog *p_Progress) {
-        if (byKey) {
+    whenProgressShows([by](QProgressDialog *p_Progress) {
+        if (by == "key") {
             QTest::keyClick(p_Progress, Qt::Key_Escape);
+        } else if (by == "reject") {
+            p_Progress->reject();
         } else {
             auto *cancel = p_Progress->findChild<QPushButton *>();
             QVERIFY(cancel);
