@@ -4,10 +4,13 @@
 #include "covercommands.h"
 #include "graphicsphotoitem.h"
 #include "photoloader.h"
+#include "photoloading.h"
 #include "textblock.h"
 
 #include <QDebug>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QPointer>
 #include <QUndoStack>
 
 namespace {
@@ -44,12 +47,14 @@ void QPosterScene::pastePhotoFile(QString p_FileName)
 
 void QPosterScene::placePhotoFile(const QString &p_FileName, const QString &p_Step)
 {
-    LoadedPhoto photo;
-    {
-        BusyCursor busy;
-        photo = loadPhoto(p_FileName);
-    }
-    placeNewPhoto(std::move(photo), p_FileName, p_Step);
+    const QList<QGraphicsView *> shownIn = views();
+    const QPointer<QPosterScene> scene = this;
+    std::optional<LoadedPhoto> photo =
+        openPhotoFile(p_FileName, shownIn.isEmpty() ? nullptr : shownIn.first()->window());
+    // Cancelled, or the window closed for good, while the photo was read.
+    if (!photo || scene.isNull())
+        return;
+    placeNewPhoto(std::move(*photo), p_FileName, p_Step);
 }
 
 void QPosterScene::openPhotoData(QByteArray p_Bytes, QString p_Name)
