@@ -1,7 +1,6 @@
 #include "qposterview.h"
 
-#include "coverfile.h"
-#include "pdfcover.h"
+#include "filesmodule.h"
 #include "photomimedata.h"
 #include "preflightnotes.h"
 #include "qposterscene.h"
@@ -15,9 +14,11 @@ namespace {
 constexpr double Margin = 10.0;
 
 // A cover file, or a PDF that may hold one; a PDF is told by its name.
+// Without the file module no cover is taken, so a photo still is.
 bool isCover(const QString &p_FileName)
 {
-    return isPdfName(p_FileName) || looksLikeCoverFile(p_FileName);
+    const DocumentFiles *files = documentFiles();
+    return isPdfName(p_FileName) || (files && files->looksLikeCoverFile(p_FileName));
 }
 
 // A dragged file that the preview takes: a photo or a cover.

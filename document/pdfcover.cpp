@@ -353,8 +353,3 @@ CoverPdf readCoverPdf(const QString &p_FileName)
     }
     return refused(tr("It cannot be read."));
 }
-
-bool isPdfName(const QString &p_FileName)
-{
-    return QFileInfo(p_FileName).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
-}

@@ -3,6 +3,7 @@
 #include "coverfile.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QString>
 
 // A PDF that Quillbay wrote carries its cover file; reading it back takes
@@ -27,4 +28,8 @@ CoverPdf readCoverPdf(const QString &p_FileName);
 CoverPdf parseCoverPdf(const QByteArray &p_Data);
 
 // Whether the name ends in .pdf, in any letter case.
-bool isPdfName(const QString &p_FileName);
+// Inline, so that telling a PDF needs no file module.
+inline bool isPdfName(const QString &p_FileName)
+{
+    return QFileInfo(p_FileName).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
+}

@@ -11,7 +11,6 @@
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QUuid>
 
 namespace {
@@ -91,12 +90,6 @@ QString writeNote(const QString &p_FileName, const QJsonObject &p_Note)
     return tr("The record's note cannot be written: %1.").arg(file.errorString());
 }
 } // namespace
-
-QString recoveryFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
-           QStringLiteral("/recovery");
-}
 
 RecoveryRecord::RecoveryRecord(const QString &p_Folder, QObject *p_Parent)
     : QObject(p_Parent),

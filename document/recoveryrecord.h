@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QMutex>
 #include <QObject>
+#include <QStandardPaths>
 #include <QString>
 #include <QThreadPool>
 
@@ -14,8 +15,13 @@
 
 class QLockFile;
 
-// Where the recovery records of this user's Quillbay windows are kept.
-QString recoveryFolder();
+// Where the recovery records of this user's Quillbay windows are kept. Here,
+// so that a start can see the folder empty without loading the file module.
+inline QString recoveryFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+           QStringLiteral("/recovery");
+}
 
 // What a recovery record says the cover was, or why it was refused.
 struct RecoveredCover

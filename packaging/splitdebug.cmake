@@ -4,6 +4,10 @@
 # a debugger finds it by the program's build ID, and the program is stripped
 # of it and of the sections that only say which tools built it.
 file(GLOB programs LIST_DIRECTORIES false "${CPACK_TEMPORARY_DIRECTORY}/usr/bin/*")
+# The file module, somewhere in the program's private library folder.
+file(GLOB_RECURSE modules LIST_DIRECTORIES false
+     "${CPACK_TEMPORARY_DIRECTORY}/usr/lib/libquillbay_files.so")
+list(APPEND programs ${modules})
 foreach(program ${programs})
     execute_process(COMMAND ${CPACK_QUILLBAY_READELF} --notes ${program}
                     OUTPUT_VARIABLE notes COMMAND_ERROR_IS_FATAL ANY)

@@ -1,8 +1,7 @@
 #include "coverexport.h"
 
 #include "colourglyphs.h"
-#include "coverfile.h"
-#include "coverpdf.h"
+#include "filesmodule.h"
 #include "graphicsphotoitem.h"
 #include "hugepageimage.h"
 #include "parallelpng.h"
@@ -98,7 +97,7 @@ private:
 // bleed the page and its bleed around it. The photo is drawn as a stand-in
 // where its own image goes in once the toolkit has drawn the page.
 void drawPdfPage(QPosterScene *p_Scene, QPdfWriter *p_Pdf, const QRectF &p_Source,
-                 const QSizeF &p_Points, const PdfPhoto *p_Photo)
+                 const QSizeF &p_Points, const PdfPhoto *p_Photo, const QImage &p_StandIn)
 {
     const double unitsPerPoint = p_Pdf->resolution() / 72.0;
     const QRectF target(QPointF(0, 0), p_Points * unitsPerPoint);
@@ -114,7 +113,7 @@ void drawPdfPage(QPosterScene *p_Scene, QPdfWriter *p_Pdf, const QRectF &p_Sourc
         painter.setTransform(p_Photo->upright *
                              QTransform::fromTranslate(photo->offset().x(), photo->offset().y()) *
                              photo->sceneTransform() * sceneToPage);
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(p_Photo->size)), photoStandIn());
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(p_Photo->size)), p_StandIn);
         painter.restore();
     }
     {
@@ -136,6 +135,10 @@ void renderCover(QGraphicsScene *p_Scene, QPaintDevice *p_Device)
 QString drawCoverPdf(QPosterScene *p_Scene, const CoverState &p_State, PdfPage p_Page,
                      CoverPdfParts &p_Parts)
 {
+    QString error;
+    const DocumentFiles *files = documentFiles(&error);
+    if (!files)
+        return error;
     p_Parts.bleed = p_Page == PdfPage::Bleed;
     const double bleed = p_Parts.bleed ? CoverBleedPoints : 0.0;
     p_Parts.mediaPoints = CoverTrimPoints + QSizeF(2 * bleed, 2 * bleed);
@@ -147,8 +150,8 @@ QString drawCoverPdf(QPosterScene *p_Scene, const CoverState &p_State, PdfPage p
     const QPixmap &shown = p_Scene->photoItem()->pixmap();
     p_Parts.hasPhoto = !p_State.photo.bytes.isEmpty() && !shown.isNull();
     if (p_Parts.hasPhoto)
-        p_Parts.photo = pdfPhoto(p_State.photo.bytes, [&shown] { return shown.toImage(); });
-    const QString error = coverFileData(p_State, p_Parts.coverFile, coverPhotoBytes(p_Parts));
+        p_Parts.photo = files->pdfPhoto(p_State.photo.bytes, [&shown] { return shown.toImage(); });
+    error = files->coverFileData(p_State, p_Parts.coverFile, files->coverPhotoBytes(p_Parts));
     if (!error.isEmpty())
         return error;
 
@@ -165,18 +168,22 @@ QString drawCoverPdf(QPosterScene *p_Scene, const CoverState &p_State, PdfPage p
         QPageLayout(QPageSize(wholePoints, QPageSize::Point, QString(), QPageSize::ExactMatch),
                     QPageLayout::Portrait, QMarginsF()));
     drawPdfPage(p_Scene, &pdf, source, p_Parts.mediaPoints,
-                p_Parts.hasPhoto ? &p_Parts.photo : nullptr);
+                p_Parts.hasPhoto ? &p_Parts.photo : nullptr, files->photoStandIn());
     return QString();
 }
 
 QString writeCoverPdf(const CoverPdfParts &p_Parts, const QString &p_FileName,
                       const std::atomic_bool *p_Cancelled)
 {
+    QString error;
+    const DocumentFiles *files = documentFiles(&error);
+    if (!files)
+        return error;
     QSaveFile file(p_FileName);
-    QString error = openTarget(file);
+    error = openTarget(file);
     if (!error.isEmpty())
         return error;
-    error = finishCoverPdf(p_Parts, file);
+    error = files->finishCoverPdf(p_Parts, file);
     if (!error.isEmpty()) {
         file.cancelWriting();
         return error;

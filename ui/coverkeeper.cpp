@@ -1,7 +1,7 @@
 #include "coverkeeper.h"
 
+#include "filesmodule.h"
 #include "notesource.h"
-#include "recoveryrecord.h"
 
 #include <QUndoStack>
 
@@ -14,29 +14,46 @@ constexpr int KeepDelayMs = 2000;
 CoverKeeper::CoverKeeper(QUndoStack *p_History, std::function<CoverState()> p_Cover,
                          std::function<QString()> p_FileName, QObject *p_Parent)
     : QObject(p_Parent), m_History(p_History), m_Cover(std::move(p_Cover)),
-      m_FileName(std::move(p_FileName)),
-      m_Record(std::make_unique<RecoveryRecord>(recoveryFolder())), m_Note(new NoteSource(this))
+      m_FileName(std::move(p_FileName)), m_Note(new NoteSource(this))
 {
     m_Delay.setSingleShot(true);
     m_Delay.setInterval(KeepDelayMs);
     connect(&m_Delay, SIGNAL(timeout()), this, SLOT(keep()));
     connect(m_History, SIGNAL(indexChanged(int)), this, SLOT(changed()));
     connect(m_History, SIGNAL(cleanChanged(bool)), this, SLOT(cleanChanged(bool)));
-    follow(m_Record.get());
 }
 
 CoverKeeper::~CoverKeeper() = default;
 
 QString CoverKeeper::recordPath() const
 {
-    return m_Record->path();
+    return m_Record ? m_Record->path() : QString();
 }
 
 void CoverKeeper::adopt(std::unique_ptr<RecoveryRecord> p_Record)
 {
-    m_Record->remove();
+    // An adopted record came through the file module, which is loaded.
+    const DocumentFiles *files = documentFiles();
+    if (m_Record)
+        files->removeRecord(*m_Record);
     m_Record = std::move(p_Record);
     follow(m_Record.get());
+}
+
+// Made at the first keeping, so that a start loads no file module.
+RecoveryRecord *CoverKeeper::record(const DocumentFiles *&p_Files)
+{
+    QString error;
+    p_Files = documentFiles(&error);
+    if (!p_Files) {
+        kept(error);
+        return nullptr;
+    }
+    if (!m_Record) {
+        m_Record = p_Files->newRecoveryRecord(recoveryFolder());
+        follow(m_Record.get());
+    }
+    return m_Record.get();
 }
 
 void CoverKeeper::follow(RecoveryRecord *p_Record)
@@ -48,7 +65,8 @@ void CoverKeeper::follow(RecoveryRecord *p_Record)
 void CoverKeeper::clear()
 {
     m_Delay.stop();
-    m_Record->remove();
+    if (m_Record)
+        documentFiles()->removeRecord(*m_Record);
     m_Note->setNotes({});
 }
 
@@ -57,7 +75,9 @@ void CoverKeeper::keepNow()
     if (m_History->isClean())
         return;
     m_Delay.stop();
-    m_Record->keepNow(m_Cover(), m_FileName());
+    const DocumentFiles *files = nullptr;
+    if (RecoveryRecord *record = this->record(files))
+        files->keepRecordNow(*record, m_Cover(), m_FileName());
 }
 
 void CoverKeeper::changed()
@@ -77,8 +97,11 @@ void CoverKeeper::cleanChanged(bool p_Clean)
 
 void CoverKeeper::keep()
 {
-    if (!m_History->isClean())
-        m_Record->keep(m_Cover(), m_FileName());
+    if (m_History->isClean())
+        return;
+    const DocumentFiles *files = nullptr;
+    if (RecoveryRecord *record = this->record(files))
+        files->keepRecord(*record, m_Cover(), m_FileName());
 }
 
 void CoverKeeper::kept(QString p_Error)

@@ -12,6 +12,7 @@
 class NoteSource;
 class QUndoStack;
 class RecoveryRecord;
+struct DocumentFiles;
 
 // Keeps a window's unsaved cover in a recovery record (recoveryrecord.h) a
 // moment after each change, and drops the record as soon as nothing is
@@ -49,6 +50,7 @@ private slots:
 
 private:
     void follow(RecoveryRecord *p_Record);
+    RecoveryRecord *record(const DocumentFiles *&p_Files);
 
     QUndoStack *m_History;
     std::function<CoverState()> m_Cover;

@@ -1,8 +1,7 @@
 #include "mainwindow.h"
 
-#include "coverfile.h"
 #include "coverkeeper.h"
-#include "pdfcover.h"
+#include "filesmodule.h"
 #include "plainwarning.h"
 #include "qposterscene.h"
 #include "qposterview.h"
@@ -46,7 +45,10 @@ QString suggestedName(const QString &p_Title)
 void MainWindow::openFile(const QString &p_FileName)
 {
     // A PDF is told by its name alone: looking inside a pipe would block.
-    if (isPdfName(p_FileName) || looksLikeCoverFile(p_FileName) ||
+    const DocumentFiles *files = documentFiles();
+    // Without the file module a cover is still told by its suffix, and its
+    // open says why it cannot be.
+    if (isPdfName(p_FileName) || (files && files->looksLikeCoverFile(p_FileName)) ||
         QFileInfo(p_FileName).suffix().compare(CoverFileSuffix, Qt::CaseInsensitive) == 0)
         loadCover(p_FileName);
     else
@@ -72,9 +74,14 @@ void MainWindow::openDroppedCover(QString p_FileName)
 // A refused file leaves the cover shown exactly as it was.
 bool MainWindow::loadCover(const QString &p_FileName)
 {
-    const CoverPdf pdf = isPdfName(p_FileName) ? readCoverPdf(p_FileName) : CoverPdf();
-    const CoverFile file = isPdfName(p_FileName) ? pdf.cover : readCoverFile(p_FileName);
-    QString error = file.error;
+    QString error;
+    const DocumentFiles *files = documentFiles(&error);
+    const CoverPdf pdf =
+        files && isPdfName(p_FileName) ? files->readCoverPdf(p_FileName) : CoverPdf();
+    const CoverFile file =
+        !files || isPdfName(p_FileName) ? pdf.cover : files->readCoverFile(p_FileName);
+    if (files)
+        error = file.error;
     if (error.isEmpty() && pdf.changed) {
         QMessageBox note(QMessageBox::Information, tr("Cover opened from a changed PDF"),
                          tr("\"%1\" was changed after Quillbay wrote it. The cover inside "
@@ -153,7 +160,9 @@ CoverState MainWindow::coverState() const
 
 bool MainWindow::writeCover(const QString &p_FileName)
 {
-    const QString error = writeCoverFile(p_FileName, coverState());
+    QString error;
+    if (const DocumentFiles *files = documentFiles(&error))
+        error = files->writeCoverFile(p_FileName, coverState());
     if (!error.isEmpty()) {
         plainWarning(this, tr("Cover not saved"),
                      tr("The cover could not be saved as \"%1\".\n\n%2")

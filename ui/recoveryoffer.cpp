@@ -1,9 +1,11 @@
 #include "recoveryoffer.h"
 
+#include "filesmodule.h"
 #include "mainwindow.h"
-#include "recoveryrecord.h"
+#include "plainwarning.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -79,12 +81,23 @@ MainWindow *anotherWindow()
 bool offerRecoveredCovers(MainWindow *p_Window)
 {
     bool taken = false;
-    for (std::unique_ptr<RecoveryRecord> &record : RecoveryRecord::takeOrphans(recoveryFolder())) {
-        const RecoveredCover cover = record->read();
+    // Nearly every start finds nothing, and so loads no file module.
+    if (QDir(recoveryFolder()).isEmpty())
+        return taken;
+    QString error;
+    const DocumentFiles *files = documentFiles(&error);
+    if (!files) {
+        plainWarning(
+            p_Window, tr("Covers not recovered"),
+            tr("Covers kept from an earlier session cannot be offered back.\n\n%1").arg(error));
+        return taken;
+    }
+    for (std::unique_ptr<RecoveryRecord> &record : files->takeOrphans(recoveryFolder())) {
+        const RecoveredCover cover = files->readRecord(*record);
         QString refusal = cover.error;
         if (refusal.isEmpty()) {
             if (!askToRecover(cover)) {
-                record->remove();
+                files->removeRecord(*record);
                 continue;
             }
             MainWindow *window = taken ? anotherWindow() : p_Window;
@@ -100,7 +113,7 @@ bool offerRecoveredCovers(MainWindow *p_Window)
         }
         // Left alone, the record is offered again at the next start.
         if (askToDiscardRefused(cover, refusal))
-            record->remove();
+            files->removeRecord(*record);
     }
     return taken;
 }

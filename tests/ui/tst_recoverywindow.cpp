@@ -167,10 +167,11 @@ void TestRecoveryWindow::recordFollowsTheCover()
     MainWindow window;
     window.openFile(file);
     QVERIFY(showAndWait(window));
-    const QString record = recordOf(window);
-    QVERIFY(!isKept(record));
+    // No record before the first keeping, so that a start loads no file module.
+    QVERIFY(recordOf(window).isEmpty());
     typeTitle(window, QStringLiteral(" and more"));
-    QTRY_VERIFY_WITH_TIMEOUT(isKept(record), RecordWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(isKept(recordOf(window)), RecordWaitMs);
+    const QString record = recordOf(window);
     QCOMPARE(keptCover(record).title.text, QStringLiteral("On Disk and more"));
 
     const auto closeAnswering = [&](QMessageBox::StandardButton p_Button) {
@@ -241,13 +242,13 @@ void TestRecoveryWindow::logoutKeepsTheCoverAtOnce()
     MainWindow window;
     QVERIFY(showAndWait(window));
     typeTitle(window, QStringLiteral(" at logout"));
-    const QString record = recordOf(window);
-    QVERIFY(!isKept(record));
+    QVERIFY(recordOf(window).isEmpty());
     // The session manager's request as the application hands it on; the
     // window's handler takes no argument, so any reference does.
     int sessionManager = 0;
     QVERIFY(QMetaObject::invokeMethod(qApp, "commitDataRequest", Qt::DirectConnection,
                                       QGenericArgument("QSessionManager&", &sessionManager)));
+    const QString record = recordOf(window);
     QVERIFY(isKept(record));
     QCOMPARE(keptCover(record).title.text, QStringLiteral("Sample Title at logout"));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
