@@ -55,6 +55,11 @@ private:
     bool isOpened() const;
     void showForm(Form p_Form);
 
+    // First, since making the layout and the badge below sends this widget
+    // events that read them.
+    bool m_Hovered = false;
+    bool m_Focused = false;
+    bool m_Placing = false;
     QPosterView *m_View;
     QVBoxLayout *m_Layout;
     QLabel *m_Badge;
@@ -62,7 +67,4 @@ private:
     QList<PreflightNote> m_Notes;
     QList<QPointer<NoteSource>> m_Sources;
     QTimer m_Refresh;
-    bool m_Hovered = false;
-    bool m_Focused = false;
-    bool m_Placing = false;
 };
