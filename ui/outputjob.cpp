@@ -39,6 +39,7 @@ OutputJob::~OutputJob()
     if (m_Thread) {
         m_Cancelled = true;
         m_Thread->wait();
+        delete m_Thread;
     }
 }
 
