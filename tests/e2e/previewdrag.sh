@@ -30,9 +30,7 @@ readonly PAGE_ASPECT=1.2985
 
 inner() {
     local app=$1 out=$2 photo=$3
-    openbox >"$out/previewdrag-openbox.log" 2>&1 &
-    wait_until "openbox did not take the screen" \
-        bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+    start_openbox "$out/previewdrag-openbox.log"
 
     "$app" "$photo" >"$out/previewdrag-run.log" 2>&1 &
     local pid=$!
@@ -120,15 +118,9 @@ inner() {
     note "PASS"
 }
 
-if [[ "${1:-}" == "--inner" ]]; then
-    shift
-    inner "$@"
-    exit 0
-fi
+run_inner_if_asked "$@"
 (($# == 2)) || { echo "usage: $0 QUILLBAY_BINARY OUTPUT_DIR" >&2; exit 2; }
-for tool in xvfb-run openbox xdotool xprop import compare convert; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
+require_tools xvfb-run openbox xdotool xprop import compare convert
 app=$(realpath -e "$1")
 mkdir -p "$2"
 out=$(realpath -e "$2")

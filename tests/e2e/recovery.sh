@@ -33,9 +33,7 @@ no_question() { ! xdotool search --onlyvisible --name '^Recover Cover' >/dev/nul
 
 inner() {
     local app=$1 wmclose=$2 out=$3 title_y=$4
-    openbox >"$out/openbox.log" 2>&1 &
-    wait_until "openbox did not take the screen" \
-        bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+    start_openbox "$out/openbox.log"
 
     # The preview only: the form keeps a text cursor and a focus mark.
     preview() { import -window "$1" png:- 2>/dev/null | convert - -crop +330+0 +repage "png:$2"; }
@@ -121,15 +119,9 @@ inner() {
     note "PASS"
 }
 
-if [[ "${1:-}" == "--inner" ]]; then
-    shift
-    inner "$@"
-    exit 0
-fi
+run_inner_if_asked "$@"
 (($# == 4)) || { echo "usage: $0 QUILLBAY_BINARY WMCLOSE_BINARY OUTPUT_DIR TITLE_FIELD_Y" >&2; exit 2; }
-for tool in xvfb-run openbox xdotool xprop import compare convert unzip; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
+require_tools xvfb-run openbox xdotool xprop import compare convert unzip
 app=$(realpath -e "$1")
 wmclose=$(realpath -e "$2")
 mkdir -p "$3"

@@ -137,9 +137,7 @@ one_scale() { # APP OUT SCALE
 
 inner() {
     local app=$1 out=$2
-    openbox >"$out/smallscreen-openbox.log" 2>&1 &
-    wait_until "openbox did not take the screen" \
-        bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+    start_openbox "$out/smallscreen-openbox.log"
     local scale
     for scale in 1 1.5 2; do
         one_scale "$app" "$out" "$scale"
@@ -147,15 +145,9 @@ inner() {
     note "PASS"
 }
 
-if [[ "${1:-}" == "--inner" ]]; then
-    shift
-    inner "$@"
-    exit 0
-fi
+run_inner_if_asked "$@"
 (($# == 2)) || { echo "usage: $0 QUILLBAY_BINARY OUTPUT_DIR" >&2; exit 2; }
-for tool in xvfb-run openbox xdotool xprop xwininfo import convert pdfinfo; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
+require_tools xvfb-run openbox xdotool xprop xwininfo import convert pdfinfo
 app=$(realpath -e "$1")
 mkdir -p "$2"
 out=$(realpath -e "$2")

@@ -19,3 +19,28 @@ wait_until() {
         sleep 0.2
     done
 }
+
+# Each script runs itself again inside the virtual X server with --inner;
+# that run is the script's own `inner`, and ends there.
+run_inner_if_asked() {
+    if [[ "${1:-}" == "--inner" ]]; then
+        shift
+        inner "$@"
+        exit 0
+    fi
+}
+
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || fail "$tool is not installed"
+    done
+}
+
+# Starts openbox on the current display, its output in LOG, and waits until
+# it manages the screen.
+start_openbox() {
+    openbox >"$1" 2>&1 &
+    wait_until "openbox did not take the screen" \
+        bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+}
