@@ -1,11 +1,11 @@
 #include "photoloading.h"
 
 #include "busycursor.h"
+#include "plainprogress.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QLabel>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QThread>
@@ -90,17 +90,10 @@ std::shared_ptr<PendingPhoto> startLoad(const QString &p_FileName)
 
 QProgressDialog *showProgress(const QString &p_FileName, QWidget *p_Window)
 {
-    auto *progress = new QProgressDialog(p_Window);
-    progress->setWindowTitle(QCoreApplication::translate("PhotoLoading", "Opening the photo"));
-    // The name is the user's own: shown as written, never as markup.
-    auto *label = new QLabel(progress);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(QCoreApplication::translate("PhotoLoading", "Opening the photo \"%1\"...")
-                       .arg(QFileInfo(p_FileName).fileName()));
-    progress->setLabel(label);
-    progress->setWindowModality(p_Window ? Qt::WindowModal : Qt::ApplicationModal);
-    progress->setAutoReset(false);
-    progress->setAutoClose(false);
+    QProgressDialog *progress = plainProgressDialog(
+        p_Window, QCoreApplication::translate("PhotoLoading", "Opening the photo"),
+        QCoreApplication::translate("PhotoLoading", "Opening the photo \"%1\"...")
+            .arg(QFileInfo(p_FileName).fileName()));
     // A file's read and decoding cannot say how far they are.
     progress->setRange(0, 0);
     progress->show();

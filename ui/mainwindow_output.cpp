@@ -6,6 +6,7 @@
 #include "coverstate.h"
 #include "editinghold.h"
 #include "outputjob.h"
+#include "plainprogress.h"
 #include "plainwarning.h"
 #include "qposterscene.h"
 #include "qposterview.h"
@@ -14,7 +15,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -28,17 +28,10 @@ constexpr int ProgressDelayMs = 1000;
 // which keeps the file as it was as long as the output has not replaced it.
 void showProgress(QWidget *p_Window, OutputJob *p_Job)
 {
-    auto *progress = new QProgressDialog(p_Window);
-    progress->setWindowTitle(QCoreApplication::translate("MainWindow", "Saving the cover"));
-    // The name is the user's own: shown as written, never as markup.
-    auto *label = new QLabel(progress);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(QCoreApplication::translate("MainWindow", "Saving \"%1\"...")
-                       .arg(QFileInfo(p_Job->fileName()).fileName()));
-    progress->setLabel(label);
-    progress->setWindowModality(Qt::WindowModal);
-    progress->setAutoReset(false);
-    progress->setAutoClose(false);
+    QProgressDialog *progress =
+        plainProgressDialog(p_Window, QCoreApplication::translate("MainWindow", "Saving the cover"),
+                            QCoreApplication::translate("MainWindow", "Saving \"%1\"...")
+                                .arg(QFileInfo(p_Job->fileName()).fileName()));
     progress->setRange(0, 1000);
     progress->setMinimumDuration(ProgressDelayMs);
     QObject::connect(p_Job, &OutputJob::drawn, progress, &QProgressDialog::setValue);
