@@ -1,15 +1,14 @@
 #include "storedentry.h"
 
+#include "workbeside.h"
+
 #include <QCoreApplication>
-#include <QThread>
 
 #include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <system_error>
-#include <thread>
 
 namespace {
 QString tr(const char *p_Text)
@@ -32,19 +31,15 @@ uLong crcOf(const Bytef *p_Data, size_t p_Size)
 // Below a few megabytes, or on one core, a thread would only cost.
 uLong crcOfStored(const Bytef *p_Data, size_t p_Size)
 {
-    constexpr size_t WorthAThread = size_t(1) << 20;
-    if (p_Size < WorthAThread || QThread::idealThreadCount() < 2)
-        return crcOf(p_Data, p_Size);
+    constexpr qint64 WorthAThread = qint64(1) << 20;
     const size_t half = p_Size / 2;
     uLong second = 0;
-    std::thread other;
-    try {
-        other = std::thread([&] { second = crcOf(p_Data + half, p_Size - half); });
-    } catch (const std::system_error &) {
+    WorkBeside other(qint64(p_Size), WorthAThread,
+                     [&] { second = crcOf(p_Data + half, p_Size - half); });
+    if (!other.started())
         return crcOf(p_Data, p_Size);
-    }
     const uLong first = crcOf(p_Data, half);
-    other.join();
+    other.wait();
     return crc32_combine(first, second, z_off_t(p_Size - half));
 }
 } // namespace

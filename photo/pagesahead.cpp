@@ -1,7 +1,5 @@
 #include "pagesahead.h"
 
-#include <QThread>
-
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
 #include <unistd.h>
@@ -12,8 +10,6 @@ PagesFaultedAhead::PagesFaultedAhead(QImage &p_Image)
 #if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
     // A few megabytes fault in faster than a thread starts.
     constexpr qsizetype WorthAThread = qsizetype(16) << 20;
-    if (p_Image.sizeInBytes() < WorthAThread || QThread::idealThreadCount() < 2)
-        return;
     // bits() of a fresh, unshared image is its own buffer; no copy is made.
     const auto start = reinterpret_cast<quintptr>(p_Image.bits());
     const auto page = quintptr(sysconf(_SC_PAGESIZE));
@@ -21,15 +17,12 @@ PagesFaultedAhead::PagesFaultedAhead(QImage &p_Image)
     const size_t length = size_t(start + quintptr(p_Image.sizeInBytes()) - first);
     // Older kernels refuse the request with EINVAL; the decoder then faults
     // the pages in itself, as it always did.
-    m_Thread = std::thread(
-        [first, length] { madvise(reinterpret_cast<void *>(first), length, MADV_POPULATE_WRITE); });
+    m_Work = WorkBeside(p_Image.sizeInBytes(), WorthAThread, [first, length] {
+        madvise(reinterpret_cast<void *>(first), length, MADV_POPULATE_WRITE);
+    });
 #else
     Q_UNUSED(p_Image);
 #endif
 }
 
-PagesFaultedAhead::~PagesFaultedAhead()
-{
-    if (m_Thread.joinable())
-        m_Thread.join();
-}
+PagesFaultedAhead::~PagesFaultedAhead() = default;

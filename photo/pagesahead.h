@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QImage>
+#include "workbeside.h"
 
-#include <thread>
+#include <QImage>
 
 // Faults a fresh image's pages in on another core while this thread fills
 // them, so that the kernel's zeroing of a large buffer overlaps the decoding
@@ -20,5 +20,5 @@ public:
     PagesFaultedAhead &operator=(const PagesFaultedAhead &) = delete;
 
 private:
-    std::thread m_Thread;
+    WorkBeside m_Work;
 };

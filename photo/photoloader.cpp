@@ -5,14 +5,11 @@
 #include "incompletephoto.h"
 #include "pagesahead.h"
 #include "photoorientation.h"
+#include "workbeside.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
-#include <QThread>
-
-#include <system_error>
-#include <thread>
 
 namespace {
 QString tr(const char *p_Text)
@@ -20,50 +17,6 @@ QString tr(const char *p_Text)
     return QCoreApplication::translate("PhotoLoader", p_Text);
 }
 
-// Whether the photo's file ends before its image data does, found on another
-// core for a file large enough to be worth a thread, or here when asked.
-class EndCheck
-{
-public:
-    EndCheck(const QByteArray &p_Format, const QByteArray &p_Bytes)
-        : m_Format(p_Format), m_Bytes(p_Bytes)
-    {
-        constexpr qsizetype WorthAThread = qsizetype(1) << 20;
-        if (p_Bytes.size() < WorthAThread || QThread::idealThreadCount() < 2)
-            return;
-        try {
-            m_Thread = std::thread([this] { m_EndsEarly = photoEndsEarly(m_Format, m_Bytes); });
-            m_Beside = true;
-        } catch (const std::system_error &) {
-        }
-    }
-    ~EndCheck()
-    {
-        if (m_Thread.joinable())
-            m_Thread.join();
-    }
-    EndCheck(const EndCheck &) = delete;
-    EndCheck &operator=(const EndCheck &) = delete;
-
-    bool runsBeside() const { return m_Beside; }
-    bool endsEarly()
-    {
-        if (m_Thread.joinable())
-            m_Thread.join();
-        else if (!m_Known)
-            m_EndsEarly = photoEndsEarly(m_Format, m_Bytes);
-        m_Known = true;
-        return m_EndsEarly;
-    }
-
-private:
-    const QByteArray m_Format;
-    const QByteArray m_Bytes;
-    bool m_EndsEarly = false;
-    bool m_Known = false;
-    bool m_Beside = false;
-    std::thread m_Thread;
-};
 } // namespace
 
 LoadedPhoto loadPhoto(const QString &p_FileName, qint64 p_MaxPixels)
@@ -134,9 +87,18 @@ LoadedPhoto decodePhoto(const QByteArray &p_Bytes, qint64 p_MaxPixels)
     // The walk to a large file's end takes milliseconds: on another core it
     // goes beside the decoding, and a cut file is refused once that is done.
     const QString endsEarly = tr("The image data is incomplete: the file ends too early.");
-    EndCheck endCheck(reader.format(), p_Bytes);
-    if (!endCheck.runsBeside() && endCheck.endsEarly())
-        return {{}, {}, endsEarly};
+    const QByteArray fileFormat = reader.format();
+    constexpr qint64 WorthAThread = qint64(1) << 20;
+    bool cut = false;
+    const auto checkEnd = [&cut, &fileFormat, &p_Bytes] {
+        cut = photoEndsEarly(fileFormat, p_Bytes);
+    };
+    WorkBeside endCheck(p_Bytes.size(), WorthAThread, checkEnd);
+    if (!endCheck.started()) {
+        checkEnd();
+        if (cut)
+            return {{}, {}, endsEarly};
+    }
 
     // The decoder writes into the buffer it is given when its size and format
     // are what it would choose, so the photo's pixels land on huge pages.
@@ -150,7 +112,8 @@ LoadedPhoto decodePhoto(const QByteArray &p_Bytes, qint64 p_MaxPixels)
         const PagesFaultedAhead ahead(image);
         read = reader.read(&image);
     }
-    if (endCheck.endsEarly())
+    endCheck.wait();
+    if (cut)
         return {{}, {}, endsEarly};
     if (!read)
         return {
