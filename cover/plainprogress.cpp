@@ -3,6 +3,10 @@
 #include <QLabel>
 #include <QProgressDialog>
 
+namespace {
+constexpr int MinimumWidth = 360;
+}
+
 QProgressDialog *plainProgressDialog(QWidget *p_Window, const QString &p_Title,
                                      const QString &p_Text)
 {
@@ -15,5 +19,8 @@ QProgressDialog *plainProgressDialog(QWidget *p_Window, const QString &p_Title,
     progress->setWindowModality(p_Window ? Qt::WindowModal : Qt::ApplicationModal);
     progress->setAutoReset(false);
     progress->setAutoClose(false);
+    // Left to itself the dialog takes the width of its short label, and a
+    // window manager cuts its title short.
+    progress->setMinimumWidth(MinimumWidth);
     return progress;
 }
