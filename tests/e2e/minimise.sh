@@ -11,11 +11,14 @@
 # TITLE_FIELD_Y is where the title field lies in the window, in pixels from
 # its top: Qt 6 lays the form's text out taller than Qt 5.
 #
-# Needs xvfb-run, openbox, xdotool and ImageMagick (import, compare).
+# Needs xvfb-run, openbox, xdotool and ImageMagick (import, convert, compare).
 set -euo pipefail
 
 # shellcheck source=waiting.sh
 source "$(dirname "${BASH_SOURCE[0]}")/waiting.sh"
+
+# The colour of the keyboard focus mark on the form's tool buttons.
+readonly FOCUS_MARK='#0b57d0'
 
 inner() {
     local app=$1 wmclose=$2 out=$3 title_y=$4
@@ -38,12 +41,18 @@ inner() {
     xdotool key ctrl+a
     xdotool type --delay 20 "An Afternoon of Work"
     # Away from the field, so that no text cursor blinks in the screenshots.
+    # The Tab comes after every typed key: once its focus mark shows on the
+    # title's colour button, the program has taken all of them, however far
+    # behind a busy machine lets it fall. Two pictures a moment apart then
+    # agree once the last of it has been painted.
     xdotool key Tab
-    # Every key reaches the window before the picture is taken, however busy
-    # the machine: two pictures a moment apart agree once the typing has been
-    # painted.
+    focus_marked() {
+        (($(convert "$1" -fill black +opaque "$FOCUS_MARK" -fill white -opaque "$FOCUS_MARK" \
+            -format '%[fx:mean*w*h]' info:) > 0))
+    }
     settled() {
-        shot "$out/minimise-before.png" && sleep 0.3 && shot "$out/minimise-settled.png" &&
+        shot "$out/minimise-before.png" && focus_marked "$out/minimise-before.png" &&
+            sleep 0.3 && shot "$out/minimise-settled.png" &&
             same "$out/minimise-before.png" "$out/minimise-settled.png"
     }
     wait_until "the window did not settle after typing" settled
@@ -80,7 +89,7 @@ inner() {
 
 run_inner_if_asked "$@"
 (($# == 4)) || { echo "usage: $0 QUILLBAY_BINARY WMCLOSE_BINARY OUTPUT_DIR TITLE_FIELD_Y" >&2; exit 2; }
-require_tools xvfb-run openbox xdotool xprop import compare
+require_tools xvfb-run openbox xdotool xprop import convert compare
 app=$(realpath -e "$1")
 wmclose=$(realpath -e "$2")
 mkdir -p "$3"

@@ -57,7 +57,12 @@ print_button() { # SHOT SCALE
             }'
 }
 
-printouts() { find "$QUILLBAY_PRINT_DIR" -name '*.pdf' -newer "$1" 2>/dev/null | head -n1; }
+# The first PDF printed since STAMP, once the queue has finished every job:
+# cups-pdf writes the file while the job runs.
+printouts() {
+    [[ -z "$(lpstat -W not-completed -o "$QUILLBAY_PRINTER")" ]] || return 0
+    find "$QUILLBAY_PRINT_DIR" -name '*.pdf' -newer "$1" 2>/dev/null | head -n1
+}
 
 one_scale() { # APP OUT SCALE
     local app=$1 out=$2 scale=$3
