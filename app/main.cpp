@@ -1,5 +1,5 @@
+#include "applicationattributes.h"
 #include "commandline.h"
-#include "highdpi.h"
 #include "mainwindow.h"
 #include "recoveryoffer.h"
 #include "startup.h"
@@ -8,7 +8,7 @@
 
 int main(int argc, char *argv[])
 {
-    enableHighDpiScaling();
+    setApplicationAttributes();
     QApplication app(argc, argv);
     setUpApplication();
     const QString file = fileFromCommandLine(QCoreApplication::arguments());

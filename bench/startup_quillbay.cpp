@@ -3,8 +3,8 @@
 // version reader walks the file and falls back to its default text, which
 // costs the same reads as finding the note.
 
+#include "applicationattributes.h"
 #include "firstpaint.h"
-#include "highdpi.h"
 #include "mainwindow.h"
 #include "startup.h"
 
@@ -12,7 +12,7 @@
 
 int main(int argc, char *argv[])
 {
-    enableHighDpiScaling();
+    setApplicationAttributes();
     QApplication app(argc, argv);
     setUpApplication();
 

@@ -7,7 +7,8 @@
 # is FIRST_SIZE (default 922x659, the form's size), paints the form and the
 # cover preview (a screenshot is saved as OUTPUT_DIR/quillbay-window.png), is
 # resized to 1000x740, is closed the way a window manager closes it, exits
-# with status 0 and leaves its geometry and state in the settings file. Second
+# with status 0 and leaves its geometry and state in the settings file; it
+# never loads the OpenGL stack, as it draws in software alone. Second
 # start with those settings: the window comes back at 1000x740 (screenshot
 # OUTPUT_DIR/quillbay-window-restored.png) and again closes cleanly.
 #
@@ -200,6 +201,15 @@ close_and_wait() {
     note "closed; exit status 0"
 }
 
+# The window draws in software: a program that maps the OpenGL stack has paid
+# for loading it, a tenth of a second of its start with a software renderer.
+check_no_opengl() {
+    local loaded
+    loaded=$(grep -oE '[^/]*(libGLX_mesa|_dri|libLLVM)[^/ ]*$' "/proc/$APP_PID/maps" | sort -u) || true
+    [[ -z "$loaded" ]] || fail "the program loaded the OpenGL stack: ${loaded//$'\n'/ }"
+    note "no OpenGL stack loaded"
+}
+
 check_settings_file() {
     local conf="$XDG_CONFIG_HOME/Tessaron/Quillbay.conf"
     [[ -f "$conf" ]] || {
@@ -233,6 +243,7 @@ inner() {
     check_title
     expect_size "$FIRST_SIZE" "first start"
     screenshot_when_painted "$OUTDIR/quillbay-window.png"
+    check_no_opengl
     resize_window "$RESIZED_W" "$RESIZED_H"
     close_and_wait
     check_settings_file

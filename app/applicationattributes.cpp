@@ -1,8 +1,8 @@
-#include "highdpi.h"
+#include "applicationattributes.h"
 
 #include <QGuiApplication>
 
-void enableHighDpiScaling()
+void setApplicationAttributes()
 {
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
@@ -10,4 +10,5 @@ void enableHighDpiScaling()
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 #endif
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
 }
