@@ -1,4 +1,5 @@
 #include "coveritems.h"
+#include "filebytes.h"
 #include "fixturefiles.h"
 #include "graphicsphotoitem.h"
 #include "photoloader.h"
@@ -68,6 +69,16 @@ QImage plainDecode(const QString &p_FileName)
     return reader.read();
 }
 
+// Five megabytes in which no run of bytes repeats, so that a page read twice
+// or left out shows.
+QByteArray largeFile()
+{
+    QByteArray data(5 << 20, Qt::Uninitialized);
+    for (int i = 0; i < data.size(); i += 4)
+        qToLittleEndian(quint32(i) * 2654435761u, data.data() + i);
+    return data;
+}
+
 #ifdef Q_OS_LINUX
 // The kernel's flags of the mapping that holds p_Address ("hg": marked for
 // huge pages); empty where nothing is mapped.
@@ -127,6 +138,7 @@ private slots:
     void decodesAsThePlainReader_data();
     void decodesAsThePlainReader();
     void previewSharesThePhotoBufferUntilReplaced();
+    void readsALargeFileOntoHugePages();
     // Last: the fault it sets up cannot be taken back in this process.
     void loadsWhenHugePagesAreRefused();
 
@@ -150,6 +162,7 @@ void TestHugePagePhoto::initTestCase()
         QVERIFY(writeFile(path(QString("orientation%1.jpg").arg(orientation)),
                           withOrientation(colour, orientation)));
     QVERIFY(writeFile(path("small.png"), encoded(pattern({40, 30}, QImage::Format_RGB32), "PNG")));
+    QVERIFY(writeFile(path("large.bin"), largeFile()));
 }
 
 void TestHugePagePhoto::decodesAsThePlainReader_data()
@@ -210,6 +223,20 @@ void TestHugePagePhoto::previewSharesThePhotoBufferUntilReplaced()
 #endif
 }
 
+// The file's bytes too: the decoder and the cover read them, so they are read
+// onto huge pages wherever whole ones fit.
+void TestHugePagePhoto::readsALargeFileOntoHugePages()
+{
+    const FileBytes file = readFileBytes(path("large.bin"), MaxPhotoFileBytes);
+    QCOMPARE(file.fault, FileBytes::None);
+    QVERIFY(file.bytes == largeFile());
+#ifdef Q_OS_LINUX
+    constexpr quintptr HugePage = quintptr(2) << 20;
+    const quintptr inside = (quintptr(file.bytes.constData()) + HugePage - 1) & ~(HugePage - 1);
+    QVERIFY(markedForHugePages(reinterpret_cast<const void *>(inside)));
+#endif
+}
+
 void TestHugePagePhoto::loadsWhenHugePagesAreRefused()
 {
 #ifdef Q_OS_LINUX
@@ -225,8 +252,14 @@ void TestHugePagePhoto::loadsWhenHugePagesAreRefused()
         const LoadedPhoto photo = loadPhoto(path(name));
         QVERIFY2(photo.error.isEmpty(), qPrintable(photo.error));
         QVERIFY(photo.image == plainDecode(path(name)));
-        QVERIFY(!markedForHugePages(photo.image.constBits()));
+        // A plain image, not a mapping of its own: those start on a huge
+        // page. (Its heap memory may carry the mark of a file read earlier.)
+        QVERIFY(quintptr(photo.image.constBits()) % (2 << 20) != 0);
     }
+    const FileBytes file = readFileBytes(path("large.bin"), MaxPhotoFileBytes);
+    QCOMPARE(file.fault, FileBytes::None);
+    QVERIFY(file.bytes == largeFile());
+
     QPosterScene scene(nullptr);
     QSignalSpy refusedSpy(&scene, &QPosterScene::photoNotOpened);
     scene.openPhoto(path("colour.jpg"));
