@@ -28,7 +28,7 @@ uLong crcOf(const Bytef *p_Data, size_t p_Size)
 
 // A camera photo's CRC takes milliseconds, all of it on the way to the
 // decoder: the second half is summed on another core and the two combined.
-// Below a few megabytes, or on one core, a thread would only cost.
+// Below a megabyte, or on one core, a thread would only cost.
 uLong crcOfStored(const Bytef *p_Data, size_t p_Size)
 {
     constexpr qint64 WorthAThread = qint64(1) << 20;

@@ -16,7 +16,6 @@ QString tr(const char *p_Text)
 {
     return QCoreApplication::translate("PhotoLoader", p_Text);
 }
-
 } // namespace
 
 LoadedPhoto loadPhoto(const QString &p_FileName, qint64 p_MaxPixels)

@@ -28,9 +28,7 @@ inner() {
     pid=$!
     trap 'kill $pid 2>/dev/null || true' EXIT
     local wid
-    wid=$(timeout "$TIMEOUT" xdotool search --sync --onlyvisible --name '^Quillbay$' | head -n1)
-    [[ -n "$wid" ]] || fail "no window titled 'Quillbay'"
-    xdotool windowactivate --sync "$wid"
+    wid=$(quillbay_window "no window titled 'Quillbay'")
     shot() { import -window "$wid" "png:$1" 2>/dev/null; }
     same() { [[ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" == 0 ]]; }
     painted_like() { shot "$1" && same "$1" "$2"; }
@@ -97,8 +95,5 @@ out=$(realpath -e "$3")
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-mkdir -p "$tmp/home" "$tmp/config" "$tmp/runtime"
-chmod 700 "$tmp/runtime"
-export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/runtime"
-unset QT_QPA_PLATFORM
+private_home "$tmp"
 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash "$0" --inner "$app" "$wmclose" "$out" "$4"

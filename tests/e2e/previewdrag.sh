@@ -36,9 +36,7 @@ inner() {
     local pid=$!
     trap 'kill $pid 2>/dev/null || true' EXIT
     local wid
-    wid=$(timeout "$TIMEOUT" xdotool search --sync --onlyvisible --name '^Quillbay$' | head -n1)
-    [[ -n "$wid" ]] || fail "no window titled 'Quillbay'"
-    xdotool windowactivate --sync "$wid"
+    wid=$(quillbay_window "no window titled 'Quillbay'")
 
     # shellcheck disable=SC2034 # set by the eval; only the size is used
     local WINDOW X Y WIDTH HEIGHT SCREEN
@@ -127,11 +125,7 @@ out=$(realpath -e "$2")
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-mkdir -p "$tmp/home" "$tmp/config" "$tmp/data" "$tmp/runtime"
-chmod 700 "$tmp/runtime"
-export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data"
-export XDG_RUNTIME_DIR="$tmp/runtime"
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+private_home "$tmp"
 # A landscape photo fills the page's height and overhangs its sides; its
 # colours run from red to blue and are never the preview's grey.
 convert -size 600x400 gradient:'#e03020-#2030e0' -rotate 90 -resize 600x400! "$tmp/photo.png"

@@ -71,9 +71,7 @@ one_scale() { # APP OUT SCALE
     local pid=$!
     trap 'kill $pid 2>/dev/null || true' EXIT
     local wid
-    wid=$(timeout "$TIMEOUT" xdotool search --sync --onlyvisible --name '^Quillbay$' | head -n1)
-    [[ -n "$wid" ]] || fail "at $scale: no window titled 'Quillbay'"
-    xdotool windowactivate --sync "$wid"
+    wid=$(quillbay_window "at $scale: no window titled 'Quillbay'")
     framed() { xprop -id "$wid" _NET_FRAME_EXTENTS | grep -q '= '; }
     wait_until "at $scale: openbox did not frame the window" framed
 
@@ -168,11 +166,8 @@ fi
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-mkdir -p "$tmp/home" "$tmp/config" "$tmp/data" "$tmp/runtime"
-chmod 700 "$tmp/runtime"
-export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data"
-export XDG_RUNTIME_DIR="$tmp/runtime" E2E_TMP="$tmp"
+private_home "$tmp"
+export E2E_TMP="$tmp"
 # The print dialog offers the test queue first.
 export QUILLBAY_PRINTER=$printer QUILLBAY_PRINT_DIR=${QUILLBAY_PRINT_DIR:-} PRINTER=$printer
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 xvfb-run -a -s "-screen 0 ${SCREEN_W}x${SCREEN_H}x24 -dpi 96" bash "$0" --inner "$app" "$out"

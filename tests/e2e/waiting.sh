@@ -44,3 +44,24 @@ start_openbox() {
     wait_until "openbox did not take the screen" \
         bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 }
+
+# The program's window titled "Quillbay" once it shows, activated; fails
+# with WHY when none shows within TIMEOUT seconds.
+quillbay_window() { # WHY
+    local wid
+    wid=$(timeout "$TIMEOUT" xdotool search --sync --onlyvisible --name '^Quillbay$' | head -n1) || true
+    [[ -n "$wid" ]] || fail "$1"
+    xdotool windowactivate --sync "$wid"
+    echo "$wid"
+}
+
+# A home, settings, data and runtime folder of the test's own under DIR, so
+# that a run neither reads nor leaves the user's settings, and no platform or
+# scale from outside reaches the program.
+private_home() { # DIR
+    mkdir -p "$1/home" "$1/config" "$1/data" "$1/runtime"
+    chmod 700 "$1/runtime"
+    export HOME="$1/home" XDG_CONFIG_HOME="$1/config" XDG_DATA_HOME="$1/data"
+    export XDG_RUNTIME_DIR="$1/runtime"
+    unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+}
