@@ -1,5 +1,7 @@
 #include "filebytes.h"
 
+#include "pagerequests.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -10,9 +12,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
 #endif
 
 namespace {
@@ -37,23 +36,13 @@ FileBytes fault(FileBytes::Fault p_Fault)
 // the time. Without the kernel's help it is read as any other.
 QByteArray readUpTo(QFile &p_File, qint64 p_Room)
 {
-#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
-    constexpr quintptr HugePageSize = quintptr(2) << 20;
-    if (p_Room >= qint64(HugePageSize) && p_Room <= std::numeric_limits<int>::max() / 2) {
-        QByteArray bytes(int(p_Room), Qt::Uninitialized);
-        const auto start = reinterpret_cast<quintptr>(bytes.data());
-        const quintptr end = start + quintptr(p_Room);
-        const quintptr firstHuge = (start + HugePageSize - 1) & ~(HugePageSize - 1);
-        const quintptr lastHuge = end & ~(HugePageSize - 1);
-        if (lastHuge > firstHuge)
-            madvise(reinterpret_cast<void *>(firstHuge), lastHuge - firstHuge, MADV_HUGEPAGE);
-        const quintptr firstPage = start & ~(quintptr(sysconf(_SC_PAGESIZE)) - 1);
-        madvise(reinterpret_cast<void *>(firstPage), end - firstPage, MADV_POPULATE_WRITE);
-        bytes.resize(int(qMax(p_File.read(bytes.data(), p_Room), qint64(0))));
-        return bytes;
-    }
-#endif
-    return p_File.read(p_Room);
+    if (p_Room < qint64(HugePageSize) || p_Room > std::numeric_limits<int>::max() / 2)
+        return p_File.read(p_Room);
+    QByteArray bytes(int(p_Room), Qt::Uninitialized);
+    markHugePages(bytes.data(), size_t(p_Room));
+    faultInForWriting(bytes.data(), size_t(p_Room));
+    bytes.resize(int(qMax(p_File.read(bytes.data(), p_Room), qint64(0))));
+    return bytes;
 }
 
 // Reads the whole file of p_Size bytes, or its head of p_MaxBytes. A file

@@ -1,5 +1,7 @@
 #include "hugepageimage.h"
 
+#include "pagerequests.h"
+
 #include <limits>
 
 #ifdef Q_OS_LINUX
@@ -8,8 +10,6 @@
 
 #ifdef Q_OS_LINUX
 namespace {
-constexpr quintptr HugePageSize = quintptr(2) << 20;
-
 struct Mapping
 {
     void *start;
@@ -34,13 +34,13 @@ uchar *mapHugePages(size_t p_Length)
     if (mapped == MAP_FAILED)
         return nullptr;
     const auto address = reinterpret_cast<quintptr>(mapped);
-    const quintptr aligned = (address + HugePageSize - 1) & ~(HugePageSize - 1);
+    const quintptr aligned = wholeHugePages(address);
     auto *start = reinterpret_cast<uchar *>(aligned);
     if (aligned > address)
         munmap(mapped, aligned - address);
     if (aligned - address < HugePageSize)
         munmap(start + p_Length, HugePageSize - (aligned - address));
-    if (madvise(start, p_Length, MADV_HUGEPAGE) != 0) {
+    if (!markHugePages(start, p_Length)) {
         munmap(start, p_Length);
         return nullptr;
     }
@@ -59,7 +59,7 @@ QImage hugePageImage(QSize p_Size, QImage::Format p_Format)
         const qint64 bytes = bytesPerLine * p_Size.height();
         if (bytes >= qint64(HugePageSize) && bytesPerLine <= std::numeric_limits<int>::max() &&
             bytes <= std::numeric_limits<qsizetype>::max()) {
-            const size_t length = (size_t(bytes) + HugePageSize - 1) & ~(HugePageSize - 1);
+            const size_t length = wholeHugePages(quintptr(bytes));
             if (uchar *pixels = mapHugePages(length)) {
                 auto *mapping = new Mapping{pixels, length};
                 QImage image(pixels, p_Size.width(), p_Size.height(), int(bytesPerLine), p_Format,
