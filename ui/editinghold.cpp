@@ -3,6 +3,8 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QTimer>
 
 EditingHold::EditingHold(QWidget *p_Window, QWidget *p_Form, QAbstractScrollArea *p_Preview,
                          QObject *p_Parent)
@@ -35,6 +37,9 @@ EditingHold::~EditingHold()
     // The focus goes back where the user left it.
     if (m_Focus && m_Focus->window() == m_Window)
         m_Focus->setFocus(Qt::OtherFocusReason);
+    // Once whoever ended the hold is done with it: the keys may start another output.
+    if (!m_Keys.isEmpty())
+        QTimer::singleShot(0, m_Window, [window = m_Window, keys = m_Keys] { keys.typeInto(window); });
 }
 
 // The window's widgets and its commands, whose keys reach them as shortcut
@@ -50,10 +55,24 @@ bool EditingHold::inWindow(QObject *p_Object) const
 bool EditingHold::eventFilter(QObject *p_Watched, QEvent *p_Event)
 {
     switch (p_Event->type()) {
+    case QEvent::ShortcutOverride:
+        // Claimed, so that no command runs now and the key arrives as a key press, to be kept.
+        if (!inWindow(p_Watched))
+            return false;
+        p_Event->accept();
+        return true;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-    case QEvent::Shortcut:
+        if (!inWindow(p_Watched))
+            return false;
+        m_Keys.hold(static_cast<QKeyEvent *>(p_Event));
+        return true;
     case QEvent::InputMethod:
+        if (!inWindow(p_Watched))
+            return false;
+        m_Keys.hold(static_cast<QInputMethodEvent *>(p_Event));
+        return true;
+    case QEvent::Shortcut:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "heldkeys.h"
+
 #include <QCursor>
 #include <QObject>
 #include <QPointer>
@@ -11,7 +13,8 @@ class QWidget;
 // and shows why: the form is disabled, the preview shows the busy cursor,
 // and the window's own input (clicks, drags and drops on the preview, its
 // keys and context menu) is held back. The window can still be moved,
-// resized and closed. Everything is as it was again once the hold ends.
+// resized and closed. Everything is as it was again once the hold ends,
+// and the keys typed meanwhile are typed then, in order.
 class EditingHold : public QObject
 {
     Q_OBJECT
@@ -33,4 +36,5 @@ private:
     QPointer<QWidget> m_Focus;
     bool m_PreviewHadCursor;
     QCursor m_PreviewCursor;
+    HeldKeys m_Keys;
 };

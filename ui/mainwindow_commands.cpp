@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "afterfirstpaint.h"
+#include "historykeys.h"
 #include "photomimedata.h"
 #include "qposterscene.h"
 #include "qposterview.h"
@@ -52,7 +53,7 @@ void MainWindow::createCommands()
     undo->setShortcuts(QKeySequence::Undo);
     addAction(undo);
     QAction *redo = history->createRedoAction(this, tr("%1 Redo").arg(RedoGlyph));
-    redo->setShortcuts(QKeySequence::Redo);
+    redo->setShortcuts(redoKeys());
     addAction(redo);
 
     QAction *open = command(this, tr("%1 Open Cover...").arg(OpenGlyph),

@@ -6,7 +6,7 @@
 #include "coverstate.h"
 #include "editinghold.h"
 #include "outputjob.h"
-#include "plainprogress.h"
+#include "outputprogress.h"
 #include "plainwarning.h"
 #include "qposterscene.h"
 #include "qposterview.h"
@@ -17,34 +17,7 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProgressDialog>
 
-namespace {
-// An output done within this time shows no progress at all: a dialog that
-// flashes up and away would only startle.
-constexpr int ProgressDelayMs = 1000;
-
-// Shows how far the output has come once it takes a while, with Cancel,
-// which keeps the file as it was as long as the output has not replaced it.
-void showProgress(QWidget *p_Window, OutputJob *p_Job)
-{
-    QProgressDialog *progress =
-        plainProgressDialog(p_Window, QCoreApplication::translate("MainWindow", "Saving the cover"),
-                            QCoreApplication::translate("MainWindow", "Saving \"%1\"...")
-                                .arg(QFileInfo(p_Job->fileName()).fileName()));
-    progress->setRange(0, 1000);
-    progress->setMinimumDuration(ProgressDelayMs);
-    QObject::connect(p_Job, &OutputJob::drawn, progress, &QProgressDialog::setValue);
-    // The encoder cannot say how far it is.
-    QObject::connect(p_Job, &OutputJob::writing, progress,
-                     [progress] { progress->setRange(0, 0); });
-    QObject::connect(progress, &QProgressDialog::canceled, p_Job, &OutputJob::cancel);
-    QObject::connect(p_Job, &OutputJob::finished, progress, [progress] {
-        progress->hide();
-        progress->deleteLater();
-    });
-}
-} // namespace
 
 // Every print starts afresh on the cover's paper; nothing carries over from the last one.
 void MainWindow::printDialog()
@@ -89,7 +62,7 @@ void MainWindow::saveCover(
         return;
     m_Output = p_Output(fileName, filter);
     new EditingHold(this, ui->widget, m_View, m_Output);
-    showProgress(this, m_Output);
+    showOutputProgress(this, m_Output);
     // Queued: the job is deleted here, after it has finished emitting.
     connect(m_Output, SIGNAL(finished(QString)), this, SLOT(outputFinished(QString)),
             Qt::QueuedConnection);

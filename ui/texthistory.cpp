@@ -1,5 +1,7 @@
 #include "texthistory.h"
 
+#include "historykeys.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -116,7 +118,7 @@ bool TextFieldHistory::eventFilter(QObject *p_Watched, QEvent *p_Event)
 {
     const auto isHistoryKey = [](QEvent *p_Key) {
         auto *key = static_cast<QKeyEvent *>(p_Key);
-        return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo);
+        return isUndoKey(key) || isRedoKey(key);
     };
     switch (p_Event->type()) {
     case QEvent::ShortcutOverride:
@@ -128,11 +130,11 @@ bool TextFieldHistory::eventFilter(QObject *p_Watched, QEvent *p_Event)
         }
         break;
     case QEvent::KeyPress:
-        if (static_cast<QKeyEvent *>(p_Event)->matches(QKeySequence::Undo)) {
+        if (isUndoKey(static_cast<QKeyEvent *>(p_Event))) {
             m_History->undo();
             return true;
         }
-        if (static_cast<QKeyEvent *>(p_Event)->matches(QKeySequence::Redo)) {
+        if (isRedoKey(static_cast<QKeyEvent *>(p_Event))) {
             m_History->redo();
             return true;
         }

@@ -299,6 +299,14 @@ void TestHistory::keysWorkWhereverTheFocusIs()
     QTest::keySequence(QApplication::focusWidget(), QKeySequence::Redo);
     QCOMPARE(title->text(), QStringLiteral("Sample TitleX"));
     QCOMPARE(coverTexts(m_Scene).first(), QStringLiteral("Sample TitleX"));
+
+    // Ctrl+Y redoes too, as it does in most programs, whatever the platform's list says.
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::Undo);
+    QCOMPARE(title->text(), QStringLiteral("Sample Title"));
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    QCOMPARE(title->text(), QStringLiteral("Sample TitleX"));
+    QCOMPARE(coverTexts(m_Scene).first(), QStringLiteral("Sample TitleX"));
+    QCOMPARE(m_Scene->history()->count(), 1);
 }
 
 // The field's own menu offers undo too; it must undo the cover's steps, not

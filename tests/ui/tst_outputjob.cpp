@@ -7,6 +7,7 @@
 #include "mainwindow.h"
 #include "modaldialog.h"
 #include "outputjob.h"
+#include "outputprogress.h"
 #include "ownsettings.h"
 #include "qposterscene.h"
 #include "qposterview.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,6 +71,9 @@ private slots:
     void cleanup();
 
     void editingHeldUntilDone();
+    void keysTypedMeanwhileFollow_data();
+    void keysTypedMeanwhileFollow();
+    void progressShowsAfterASecond();
     void closeWaitsForWholeFile();
     void cancelKeepsOldFile_data();
     void cancelKeepsOldFile();
@@ -184,10 +190,103 @@ void TestOutputJob::editingHeldUntilDone()
     m_Window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_Window.get()));
     QCOMPARE(QApplication::focusWidget(), title);
+    // The keys typed meanwhile follow now: the X, and the undo that takes it back.
+    QTRY_COMPARE(m_Scene->history()->count(), stepBefore + 1);
+    QCOMPARE(m_Scene->history()->index(), stepBefore);
+    title->end(false);
     QTest::keyClicks(title, "X");
     QCOMPARE(title->text(), titleBefore + "X");
     QTest::keySequence(title, QKeySequence::Undo);
     QCOMPARE(title->text(), titleBefore);
+}
+
+void TestOutputJob::keysTypedMeanwhileFollow_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("letters in a field")
+        << "title_edit" << " abc" << QKeySequence(Qt::Key_Backspace) << "Sample Title ab"
+        << "Typing in Title";
+    QTest::newRow("the window's undo key")
+        << "title_edit" << QString() << QKeySequence(QKeySequence::Undo) << "Sample Title"
+        << "Open Photo";
+    QTest::newRow("the preview's nudge key")
+        << "" << QString() << QKeySequence(Qt::Key_Left) << "Sample TitleX" << "Nudge Photo";
+}
+
+// Keys typed while the cover is held are not lost: once the file is done
+// they are typed, in order, where the focus was, and the window's commands
+// among them run as their keys would have run them.
+void TestOutputJob::keysTypedMeanwhileFollow()
+{
+    QFETCH(QString, focus);
+    QFETCH(QString, letters);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, title);
+    QFETCH(QString, step);
+    auto *titleEdit = m_Window->findChild<QLineEdit *>("title_edit");
+    if (letters.isEmpty()) {
+        // A step of its own before the save, for the undo key to take back.
+        titleEdit->setFocus();
+        QTest::keyClicks(titleEdit, "X");
+    }
+    QWidget *focused = focus.isEmpty() ? m_View : m_Window->findChild<QWidget *>(focus);
+    focused->setFocus();
+
+    OutputJob *job = startImageOutput(m_Dir.filePath("typed.png"));
+    QVERIFY(job);
+    QSignalSpy done(job, SIGNAL(finished(QString)));
+    bool typed = false;
+    connect(job, &OutputJob::drawn, this, [&](int p_Permille) {
+        if (typed || p_Permille >= 1000)
+            return;
+        typed = true;
+        m_Window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_Window.get()));
+        // Where the keyboard's keys go while the form is held.
+        QWidget *target = QApplication::focusWidget();
+        QVERIFY(target);
+        QTest::keyClicks(target, letters);
+        QTest::keySequence(target, keys);
+    });
+    QVERIFY(done.wait(20000));
+    QVERIFY(typed);
+
+    QTRY_COMPARE(m_Scene->history()->undoText(), step);
+    QTRY_COMPARE(titleEdit->text(), title);
+    QCOMPARE(m_Scene->state().title.text, title);
+    QCOMPARE(QApplication::focusWidget(), focused);
+}
+
+// The progress shows once a save has taken a second, however little the
+// save says of how far it is.
+void TestOutputJob::progressShowsAfterASecond()
+{
+    QSemaphore held;
+    auto *job = new OutputJob(
+        m_Dir.filePath("held.png"), [](int, QString &) { return 1000; },
+        [&held](const std::atomic_bool &) {
+            held.acquire();
+            return QString();
+        },
+        m_Window.get());
+    showOutputProgress(m_Window.get(), job);
+    auto *progress = m_Window->findChild<QProgressDialog *>();
+    QVERIFY(progress);
+    QSignalSpy done(job, SIGNAL(finished(QString)));
+    QElapsedTimer clock;
+    clock.start();
+    job->start();
+    QTRY_VERIFY_WITH_TIMEOUT(progress->isVisible(), 5000);
+    const qint64 shownAfter = clock.elapsed();
+    held.release();
+    QVERIFY(done.wait(5000));
+    QVERIFY2(shownAfter >= 950 && shownAfter <= 1300,
+             qPrintable(QString("shown after %1 ms").arg(shownAfter)));
+    delete job;
 }
 
 // Quitting or closing while the file is written: the window stays until the
