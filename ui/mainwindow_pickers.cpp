@@ -1,7 +1,9 @@
 #include "mainwindow.h"
 
 #include "covercommands.h"
+#include "coverpdf.h"
 #include "plainwarning.h"
+#include "printedfont.h"
 #include "qposterscene.h"
 #include "qposterview.h"
 #include "ui_mainwindow.h"
@@ -102,8 +104,12 @@ void MainWindow::selectFont()
         return {tr("Text Font"), scene->textItemFont(), &QPosterScene::setTextItemFont};
     }();
 
+    // The page prints the cover's units at this many points to the unit, upright.
+    const PrintedFont printed(choice.current,
+                              CoverTrimPoints.height() / scene->sceneRect().height());
     // A cancelled dialog hands back the starting font, which leaves the cover as it was.
-    const QFont font = QFontDialog::getFont(nullptr, choice.current, this, choice.caption);
+    const QFont font =
+        printed.cover(QFontDialog::getFont(nullptr, printed.shown(), this, choice.caption));
     if (font != choice.current) {
         const auto apply = choice.apply;
         const QFont before = choice.current;

@@ -1,7 +1,9 @@
 #include "coveritems.h"
 #include "graphicsphotoitem.h"
+#include "coverexport.h"
 #include "mainwindow.h"
 #include "modaldialog.h"
+#include "outputchecks.h"
 #include "ownsettings.h"
 #include "qposterscene.h"
 #include "qposterview.h"
@@ -10,6 +12,10 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <QUndoStack>
 #include <QGraphicsTextItem>
 #include <QMessageBox>
 #include <QPainter>
@@ -28,6 +34,8 @@ enum Role
     Text
 };
 const QStringList RoleNames{"title", "subtitle", "header", "text"};
+// The page's 276 mm, in points, over the cover's height in its own units.
+const double PointsPerUnit = 276.0 / 25.4 * 72.0 / 3262.5;
 
 QPosterScene *sceneOf(MainWindow &p_Window)
 {
@@ -152,6 +160,9 @@ private slots:
     void colourDialogStartsOnLastChoice();
     void cancelledFontDialogKeepsFontAndPlaces_data();
     void cancelledFontDialogKeepsFontAndPlaces();
+    void fontDialogShowsThePrintedFont_data();
+    void fontDialogShowsThePrintedFont();
+    void chosenSizePrintsAtThatSize();
     void translucentColourBlendsWithPage_data();
     void translucentColourBlendsWithPage();
 
@@ -243,7 +254,7 @@ void TestPickers::pickerActsOnItsOwnRole()
     if (font) {
         const QFont now = fontsOf(scene)[role];
         QCOMPARE(now.family(), chosenFont.family());
-        QCOMPARE(now.pointSize(), chosenFont.pointSize());
+        QCOMPARE(qRound(now.pixelSize() * PointsPerUnit), chosenFont.pointSize());
         expected[styleLine(role, true)] = after[styleLine(role, true)];
     } else {
         expected[styleLine(role, false)] = RoleNames[role] + " colour " + describe(chosenColour);
@@ -329,6 +340,84 @@ void TestPickers::cancelledFontDialogKeepsFontAndPlaces()
 
     QCOMPARE(styleOf(scene), style);
     QCOMPARE(textPlaces(scene), places);
+}
+
+void TestPickers::fontDialogShowsThePrintedFont_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("points");
+    // 400, 133, 267 and 133 pixels of the cover's 3262.5 on a 276 mm page.
+    QTest::newRow("title") << "title_font_button" << 96;
+    QTest::newRow("subtitle") << "subtitle_font_button" << 32;
+    QTest::newRow("header") << "header_font_button" << 64;
+    QTest::newRow("text") << "text_font_button" << 32;
+}
+
+// The dialog starts on the face that is drawn and the size that prints, and
+// OK on it as it came changes nothing and makes no step.
+void TestPickers::fontDialogShowsThePrintedFont()
+{
+    QFETCH(QString, button);
+    QFETCH(int, points);
+
+    MainWindow window;
+    showAndWait(window);
+    QPosterScene *scene = sceneOf(window);
+    const QStringList style = styleOf(scene);
+    const QList<QRectF> places = textPlaces(scene);
+    const int steps = scene->history()->count();
+
+    QFont shown;
+    const ModalAnswer answer = answerNextDialog<QFontDialog>([&](QFontDialog *p_Dialog) {
+        shown = p_Dialog->currentFont();
+        p_Dialog->accept();
+    });
+    click(window, button);
+    QVERIFY(answer.answered());
+
+    QCOMPARE(shown.family(), QStringLiteral("Carlito"));
+    QCOMPARE(shown.pointSize(), points);
+    QCOMPARE(QFontInfo(shown).styleName(), QStringLiteral("Regular"));
+    QCOMPARE(styleOf(scene), style);
+    QCOMPARE(textPlaces(scene), places);
+    QCOMPARE(scene->history()->count(), steps);
+}
+
+// A size chosen in the dialog is the size the PDF prints: the title's line
+// is as high as the face's ascent and descent at that size.
+void TestPickers::chosenSizePrintsAtThatSize()
+{
+    MainWindow window;
+    showAndWait(window);
+    QPosterScene *scene = sceneOf(window);
+    const ModalAnswer answer = answerNextDialog<QFontDialog>([](QFontDialog *p_Dialog) {
+        QFont font = p_Dialog->currentFont();
+        font.setPointSize(24);
+        p_Dialog->setCurrentFont(font);
+        p_Dialog->accept();
+    });
+    click(window, "title_font_button");
+    QVERIFY(answer.answered());
+    QCOMPARE(qRound(scene->titleItemFont().pixelSize() * PointsPerUnit), 24);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath("title.pdf");
+    QCOMPARE(exportCoverPdf(scene, scene->state(), pdf, PdfPage::Trimmed), QString());
+    const ToolResult words = runTool("pdftotext", {"-bbox", pdf, "-"});
+    QCOMPARE(words.exitCode, 0);
+    const QRegularExpressionMatch sample =
+        QRegularExpression(R"re(yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">Sample<)re")
+            .match(QString::fromUtf8(words.output));
+    QVERIFY2(sample.hasMatch(), words.output.constData());
+    const double printed = sample.captured(2).toDouble() - sample.captured(1).toDouble();
+
+    QFont carlito("Carlito");
+    carlito.setPixelSize(1000);
+    const QRawFont face = QRawFont::fromFont(carlito);
+    const double expected = 24.0 * (face.ascent() + face.descent()) / 1000.0;
+    QVERIFY2(qAbs(printed - expected) <= 0.02 * expected,
+             qPrintable(QString("the line is %1 points high, not %2").arg(printed).arg(expected)));
 }
 
 void TestPickers::translucentColourBlendsWithPage_data()
