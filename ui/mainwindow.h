@@ -78,11 +78,14 @@ private:
     void startKeeping();
     // Asks what to do with unsaved changes; false when the user keeps them open.
     bool settleUnsavedChanges();
-    // Asks for a file name and starts the output of the cover there, with
-    // editing held until it is done, and warns when it fails; p_Output
-    // makes the output from the name and the file type chosen.
-    void saveCover(const QString &p_Caption, const QString &p_Filter,
+    // Asks for a file name, starting on the cover's own with p_Suffix, and
+    // starts the output of the cover there, with editing held until it is
+    // done, and warns when it fails; p_Output makes the output from the name
+    // and the file type chosen.
+    void saveCover(const QString &p_Caption, const QString &p_Suffix, const QString &p_Filter,
                    const std::function<OutputJob *(const QString &, const QString &)> &p_Output);
+    // The name a save dialog starts on for a file of p_Suffix made from the cover.
+    QString suggestedFileName(const QString &p_Suffix) const;
 
     Ui::MainWindow *ui;
     QPosterView *m_View;

@@ -5,6 +5,7 @@
 #include "plainwarning.h"
 #include "qposterscene.h"
 #include "qposterview.h"
+#include "suggestedname.h"
 #include "texthistory.h"
 #include "ui_mainwindow.h"
 
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QUndoStack>
 
 namespace {
@@ -31,15 +31,6 @@ QString openCoverFilter()
         .arg(CoverFileSuffix);
 }
 
-// The title as a file name: characters that no file system takes are left out.
-QString suggestedName(const QString &p_Title)
-{
-    static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
-    QString name = QString(p_Title).remove(unsafe).simplified();
-    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
-        name = QCoreApplication::translate("MainWindow", "Cover");
-    return name + QLatin1Char('.') + CoverFileSuffix;
-}
 } // namespace
 
 void MainWindow::openFile(const QString &p_FileName)
@@ -140,14 +131,18 @@ bool MainWindow::save()
 
 bool MainWindow::saveAs()
 {
-    const QString start =
-        m_CoverFileName.isEmpty() ? suggestedName(ui->title_edit->text()) : m_CoverFileName;
+    const QString start = suggestedFileName(CoverFileSuffix);
     QString fileName = QFileDialog::getSaveFileName(this, tr("Save Cover"), start, coverFilter());
     if (fileName.isEmpty())
         return false;
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += QLatin1Char('.') + CoverFileSuffix;
     return writeCover(fileName);
+}
+
+QString MainWindow::suggestedFileName(const QString &p_Suffix) const
+{
+    return ::suggestedFileName(m_CoverFileName, ui->title_edit->text(), p_Suffix);
 }
 
 CoverState MainWindow::coverState() const

@@ -11,6 +11,7 @@
 #include "qposterscene.h"
 #include "qposterview.h"
 #include "savefiledialog.h"
+#include "suggestedname.h"
 #include "ui_mainwindow.h"
 
 #include <QDir>
@@ -35,7 +36,7 @@ void MainWindow::printDialog()
 void MainWindow::printPDF()
 {
     const QString bleed = tr("PDF for print, 3 mm bleed (*.pdf)");
-    saveCover(tr("Save to PDF"),
+    saveCover(tr("Save to PDF"), QStringLiteral("pdf"),
               tr("PDF (*.pdf);;PDF for print, 3 mm bleed (*.pdf);;All files (*.*)"),
               [this, bleed](const QString &p_FileName, const QString &p_Filter) {
                   return coverPdfOutput(m_View->scene(), coverState(),
@@ -46,18 +47,20 @@ void MainWindow::printPDF()
 
 void MainWindow::printImage()
 {
-    saveCover(tr("Save to image"), tr("PNG (*.png);;JPEG (*.jpeg *.jpg);;All files (*.*)"),
+    saveCover(tr("Save to image"), QStringLiteral("png"),
+              tr("PNG (*.png);;JPEG (*.jpeg *.jpg);;All files (*.*)"),
               [this](const QString &p_FileName, const QString &) {
                   return coverImageOutput(m_View->scene(), p_FileName, this);
               });
 }
 
 void MainWindow::saveCover(
-    const QString &p_Caption, const QString &p_Filter,
+    const QString &p_Caption, const QString &p_Suffix, const QString &p_Filter,
     const std::function<OutputJob *(const QString &, const QString &)> &p_Output)
 {
     QString filter;
-    const QString fileName = askSaveFileName(this, p_Caption, p_Filter, &filter);
+    const QString fileName =
+        askSaveFileName(this, p_Caption, suggestedFileName(p_Suffix), p_Filter, &filter);
     if (fileName.isEmpty())
         return;
     m_Output = p_Output(fileName, filter);

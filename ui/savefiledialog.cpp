@@ -12,10 +12,10 @@ QString suffixOf(const QString &p_Filter)
 }
 } // namespace
 
-QString askSaveFileName(QWidget *p_Parent, const QString &p_Caption, const QString &p_Filter,
-                        QString *p_SelectedFilter)
+QString askSaveFileName(QWidget *p_Parent, const QString &p_Caption, const QString &p_Start,
+                        const QString &p_Filter, QString *p_SelectedFilter)
 {
-    SaveFileDialog dialog(p_Parent, p_Caption, p_Filter);
+    SaveFileDialog dialog(p_Parent, p_Caption, p_Start, p_Filter);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     if (p_SelectedFilter)
@@ -23,8 +23,9 @@ QString askSaveFileName(QWidget *p_Parent, const QString &p_Caption, const QStri
     return dialog.selectedFiles().value(0);
 }
 
-SaveFileDialog::SaveFileDialog(QWidget *p_Parent, const QString &p_Caption, const QString &p_Filter)
-    : QFileDialog(p_Parent, p_Caption, QString(), p_Filter)
+SaveFileDialog::SaveFileDialog(QWidget *p_Parent, const QString &p_Caption, const QString &p_Start,
+                               const QString &p_Filter)
+    : QFileDialog(p_Parent, p_Caption, p_Start, p_Filter)
 {
     setAcceptMode(QFileDialog::AcceptSave);
 }

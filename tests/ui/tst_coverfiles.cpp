@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QUndoStack>
 #include <QUrl>
 #include <QtEndian>
@@ -126,7 +127,8 @@ class TestCoverFiles : public QObject
 private slots:
     void initTestCase();
     void roundTripInAFreshWindow();
-    void firstSaveSuggestsTheTitle();
+    void saveDialogsSuggestAName_data();
+    void saveDialogsSuggestAName();
     void unsavedChanges_data();
     void unsavedChanges();
     void refusedCoverLeavesTheCoverAlone_data();
@@ -205,19 +207,53 @@ void TestCoverFiles::roundTripInAFreshWindow()
     QVERIFY(sceneOf(fresh)->history()->isClean());
 }
 
-void TestCoverFiles::firstSaveSuggestsTheTitle()
+void TestCoverFiles::saveDialogsSuggestAName_data()
 {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QString>("suggested");
+    // An empty button: the save key.
+    QTest::newRow("cover, never saved") << "" << false << "Spring AB Issue.quillbay";
+    QTest::newRow("PDF, never saved") << "save_pdf_button" << false << "Spring AB Issue.pdf";
+    QTest::newRow("image, never saved") << "save_image_button" << false << "Spring AB Issue.png";
+    QTest::newRow("PDF of a saved cover") << "save_pdf_button" << true << "june.pdf";
+    QTest::newRow("image of a saved cover") << "save_image_button" << true << "june.png";
+}
+
+// Every save dialog starts on a name: the title's, until the cover has a
+// file of its own, then that file's, beside it.
+void TestCoverFiles::saveDialogsSuggestAName()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, saved);
+    QFETCH(QString, suggested);
     MainWindow window;
     QVERIFY(showAndWait(window));
     window.findChild<QLineEdit *>("title_edit")->setText("Spring: A/B \"Issue\"");
-    QString suggested;
+    const QString cover = path("june.quillbay");
+    if (saved) {
+        const ModalAnswer answer =
+            answerNextDialog<QFileDialog>([&](QFileDialog *p_Dialog) { chooseFile(p_Dialog, cover); });
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::Save);
+        QVERIFY(answer.answered());
+        QVERIFY(QFile::exists(cover));
+    }
+    QString name;
+    QString folder;
     const ModalAnswer answer = answerNextDialog<QFileDialog>([&](QFileDialog *p_Dialog) {
-        suggested = p_Dialog->findChild<QLineEdit *>("fileNameEdit")->text();
+        name = p_Dialog->findChild<QLineEdit *>("fileNameEdit")->text();
+        folder = p_Dialog->directory().absolutePath();
         p_Dialog->reject();
     });
-    QTest::keySequence(QApplication::focusWidget(), QKeySequence::Save);
+    if (button.isEmpty())
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::Save);
+    else
+        window.findChild<QToolButton *>(button)->click();
     QVERIFY(answer.answered());
-    QCOMPARE(suggested, QStringLiteral("Spring AB Issue.quillbay"));
+    QCOMPARE(name, suggested);
+    if (saved)
+        QCOMPARE(folder, QFileInfo(cover).absolutePath());
+    QFile::remove(cover);
 }
 
 void TestCoverFiles::unsavedChanges_data()
