@@ -13,8 +13,8 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
-#include <QRawFont>
-#include <QRegularExpression>
+#include <QFontMetricsF>
+#include <QLineEdit>
 #include <QUndoStack>
 #include <QGraphicsTextItem>
 #include <QMessageBox>
@@ -383,13 +383,16 @@ void TestPickers::fontDialogShowsThePrintedFont()
     QCOMPARE(scene->history()->count(), steps);
 }
 
-// A size chosen in the dialog is the size the PDF prints: the title's line
-// is as high as the face's ascent and descent at that size.
+// A size chosen in the dialog is the size the PDF prints: the ink of the
+// title, as poppler draws the page, is as high as the face's own at that size.
 void TestPickers::chosenSizePrintsAtThatSize()
 {
     MainWindow window;
     showAndWait(window);
     QPosterScene *scene = sceneOf(window);
+    // Alone at the top of the page, with a cap, an ascender and a descender.
+    window.findChild<QLineEdit *>("title_edit")->setText("Hg");
+    window.findChild<QLineEdit *>("subtitle_edit")->clear();
     const ModalAnswer answer = answerNextDialog<QFontDialog>([](QFontDialog *p_Dialog) {
         QFont font = p_Dialog->currentFont();
         font.setPointSize(24);
@@ -398,26 +401,33 @@ void TestPickers::chosenSizePrintsAtThatSize()
     });
     click(window, "title_font_button");
     QVERIFY(answer.answered());
-    QCOMPARE(qRound(scene->titleItemFont().pixelSize() * PointsPerUnit), 24);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString pdf = dir.filePath("title.pdf");
     QCOMPARE(exportCoverPdf(scene, scene->state(), pdf, PdfPage::Trimmed), QString());
-    const ToolResult words = runTool("pdftotext", {"-bbox", pdf, "-"});
-    QCOMPARE(words.exitCode, 0);
-    const QRegularExpressionMatch sample =
-        QRegularExpression(R"re(yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">Sample<)re")
-            .match(QString::fromUtf8(words.output));
-    QVERIFY2(sample.hasMatch(), words.output.constData());
-    const double printed = sample.captured(2).toDouble() - sample.captured(1).toDouble();
+    constexpr int Dpi = 600;
+    const QImage page = rasterisePdf(pdf, dir.path(), Dpi);
+    QVERIFY(!page.isNull());
+    // The rows of the page's top third that hold ink of the title.
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < page.height() / 3; ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 128) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+                break;
+            }
+    QVERIFY(top >= 0);
+    const double printed = (bottom - top + 1) * 72.0 / Dpi;
 
     QFont carlito("Carlito");
-    carlito.setPixelSize(1000);
-    const QRawFont face = QRawFont::fromFont(carlito);
-    const double expected = 24.0 * (face.ascent() + face.descent()) / 1000.0;
+    carlito.setPixelSize(2400);
+    const double expected = QFontMetricsF(carlito).tightBoundingRect("Hg").height() / 100.0;
     QVERIFY2(qAbs(printed - expected) <= 0.02 * expected,
-             qPrintable(QString("the line is %1 points high, not %2").arg(printed).arg(expected)));
+             qPrintable(QString("the ink is %1 points high, not %2").arg(printed).arg(expected)));
 }
 
 void TestPickers::translucentColourBlendsWithPage_data()
