@@ -507,7 +507,7 @@ void TestPdfCover::unpackingHoldsNoMoreThanItsLimit()
     QVERIFY(sink.overflowed());
     QVERIFY(sink.size() > limit - chunk.size());
     QVERIFY(largestStep <= CappedSink::GrowthStep);
-    QCOMPARE(sink.take().size(), int(limit / chunk.size() * chunk.size()));
+    QCOMPARE(qint64(sink.take().size()), limit / chunk.size() * chunk.size());
 }
 
 QTEST_MAIN(TestPdfCover)
