@@ -121,7 +121,7 @@ void BM_OpenCoverPdf(benchmark::State &p_State)
     for (auto _ : p_State) {
         const CoverPdf pdf = readCoverPdf(path);
         const LoadedPhoto photo = decodePhoto(pdf.cover.state.photo.bytes);
-        if (!pdf.cover.error.isEmpty() || pdf.changed || !isCameraPhoto(photo.image.size())) {
+        if (!pdf.cover.error.isEmpty() || pdf.origin != PdfOrigin::Quillbay || !isCameraPhoto(photo.image.size())) {
             p_State.SkipWithError("the PDF's cover was not opened");
             return;
         }

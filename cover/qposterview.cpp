@@ -13,12 +13,13 @@ namespace {
 // Pixels of background left around the page in the fitted dimension.
 constexpr double Margin = 10.0;
 
-// A cover file, or a PDF that may hold one; a PDF is told by its name.
-// Without the file module no cover is taken, so a photo still is.
+// A cover file, or a PDF that may hold one, by its first bytes; a PDF by its
+// name too, to be refused with the reason. Without the file module no cover
+// is taken, so a photo still is.
 bool isCover(const QString &p_FileName)
 {
     const DocumentFiles *files = documentFiles();
-    return isPdfName(p_FileName) || (files && files->looksLikeCoverFile(p_FileName));
+    return isPdfName(p_FileName) || (files && files->coverKind(p_FileName) != CoverKind::Other);
 }
 
 // A dragged file that the preview takes: a photo or a cover.

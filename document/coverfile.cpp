@@ -644,8 +644,7 @@ CoverFile readCoverFile(const QString &p_FileName)
     return {{}, tr("It cannot be read.")};
 }
 
-bool looksLikeCoverFile(const QString &p_FileName)
+bool startsAsCoverFile(const QByteArray &p_Head)
 {
-    const FileBytes head = readFileHead(p_FileName, HeadBytes);
-    return head.fault == FileBytes::None && checkLeadingEntry(head.bytes).isEmpty();
+    return checkLeadingEntry(p_Head.left(HeadBytes)).isEmpty();
 }

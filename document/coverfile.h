@@ -56,5 +56,6 @@ CoverFile readCoverFile(const QString &p_FileName);
 // a photo entry inside wins.
 CoverFile parseCoverFile(const QByteArray &p_Data, const QByteArray &p_OutsidePhoto = {});
 
-// Whether the file starts as a cover file does, "mimetype" entry and type name.
-bool looksLikeCoverFile(const QString &p_FileName);
+// Whether a file's first bytes are those of a cover file, "mimetype" entry and
+// type name; a few hundred bytes tell.
+bool startsAsCoverFile(const QByteArray &p_Head);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "coverfile.h"
+#include "coverkind.h"
 #include "coverpdf.h"
 #include "pdfcover.h"
 #include "recoveryrecord.h"
@@ -20,7 +21,7 @@
 // out this table of its functions; a module built with another table is
 // refused by its version. Raise the version with every change to the table
 // or to a type that crosses it.
-constexpr int DocumentFilesVersion = 1;
+constexpr int DocumentFilesVersion = 2;
 
 struct DocumentFiles
 {
@@ -28,9 +29,8 @@ struct DocumentFiles
 
     QString (*writeCoverFile)(const QString &p_FileName, const CoverState &p_State);
     QString (*coverFileData)(const CoverState &p_State, QByteArray &p_Data, PhotoBytes p_Photo);
-    CoverFile (*readCoverFile)(const QString &p_FileName);
-    bool (*looksLikeCoverFile)(const QString &p_FileName);
-    CoverPdf (*readCoverPdf)(const QString &p_FileName);
+    CoverKind (*coverKind)(const QString &p_FileName);
+    ReadCover (*readCover)(const QString &p_FileName);
 
     PdfPhoto (*pdfPhoto)(const QByteArray &p_Bytes, const std::function<QImage()> &p_Upright);
     QImage (*photoStandIn)();

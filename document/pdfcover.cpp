@@ -1,5 +1,6 @@
 #include "pdfcover.h"
 
+#include "cappedsink.h"
 #include "coverpdf.h"
 #include "filebytes.h"
 #include "sha256.h"
@@ -23,9 +24,9 @@ QString tr(const char *p_Text)
     return QCoreApplication::translate("PdfCover", p_Text);
 }
 
-CoverPdf refused(const QString &p_Reason)
+CoverPdf refused(const QString &p_Reason, const QString &p_Details = {})
 {
-    return {{{}, p_Reason}, false};
+    return {{{}, p_Reason}, PdfOrigin::Quillbay, p_Details};
 }
 
 QString megabytes(qint64 p_Bytes)
@@ -33,31 +34,13 @@ QString megabytes(qint64 p_Bytes)
     return QLocale().toString(double(p_Bytes) / (1024.0 * 1024.0), 'f', 1);
 }
 
-// Collects a stream's bytes, and gives up past p_Limit of them.
-class CappedSink : public Pipeline
-{
-public:
-    explicit CappedSink(qint64 p_Limit) : Pipeline("capped", nullptr), m_Limit(p_Limit) {}
-    void write(unsigned char const *p_Data, size_t p_Length) override
-    {
-        if (qint64(m_Bytes.size()) + qint64(p_Length) > m_Limit) {
-            m_Overflow = true;
-            throw std::length_error("the stream is longer than it may be");
-        }
-        m_Bytes.append(reinterpret_cast<const char *>(p_Data), int(p_Length));
-    }
-    void finish() override {}
-
-    QByteArray m_Bytes;
-    bool m_Overflow = false;
-
-private:
-    qint64 m_Limit;
-};
-
 // The cover's file stream of a /Filespec dictionary named cover.quillbay.
-QPDFObjectHandle embeddedStream(QPDFObjectHandle p_FileSpec)
+// p_Damaged tells a stream that is there but cannot be read (qpdf reads a
+// stream whose /Length is wrong, or an object missing from the table, as
+// null) from one that was never attached.
+QPDFObjectHandle embeddedStream(QPDFObjectHandle p_FileSpec, bool &p_Damaged)
 {
+    p_Damaged = false;
     if (!p_FileSpec.isDictionary())
         return QPDFObjectHandle();
     QPDFObjectHandle files = p_FileSpec.getKey("/EF");
@@ -67,6 +50,8 @@ QPDFObjectHandle embeddedStream(QPDFObjectHandle p_FileSpec)
         QPDFObjectHandle stream = files.getKey(key);
         if (stream.isStream())
             return stream;
+        if (stream.isIndirect() && stream.isNull())
+            p_Damaged = true;
     }
     return QPDFObjectHandle();
 }
@@ -93,9 +78,13 @@ struct Listing
 
 void addStream(std::set<QPDFObjGen> &p_Streams, QPDFObjectHandle p_FileSpec, QString &p_Error)
 {
-    QPDFObjectHandle stream = embeddedStream(p_FileSpec);
+    bool damaged = false;
+    QPDFObjectHandle stream = embeddedStream(p_FileSpec, damaged);
     if (stream.isInitialized())
         p_Streams.insert(stream.getObjGen());
+    else if (p_Error.isEmpty() && damaged)
+        p_Error = tr("Its cover is attached, but the attachment is damaged: the PDF does not "
+                     "hold it where it says it does, so it cannot be read.");
     else if (p_Error.isEmpty())
         p_Error = tr("Its cover is named, but no file is attached under that name.");
 }
@@ -209,13 +198,13 @@ QString unpackCover(QPDFObjectHandle p_Stream, QByteArray &p_Bytes)
     } catch (const std::exception &) {
         succeeded = false;
     }
-    if (sink.m_Overflow)
+    if (sink.overflowed())
         return tr("Its cover would unpack to more than a cover file can be (at most %1 MB); "
                   "it was not unpacked.")
             .arg(megabytes(MaxCoverFileBytes));
     if (!succeeded)
         return tr("Its cover is damaged and cannot be unpacked.");
-    p_Bytes = sink.m_Bytes;
+    p_Bytes = sink.take();
     return {};
 }
 
@@ -244,25 +233,25 @@ QString outsidePhoto(QPDFObjectHandle p_CoverStream, QByteArray &p_Photo)
     } catch (const std::exception &) {
         succeeded = false;
     }
-    if (!succeeded || sink.m_Bytes.size() != size.getIntValue() ||
-        sha256Hex(sink.m_Bytes) != QByteArray::fromStdString(hash.getStringValue()))
+    p_Photo = sink.take();
+    if (!succeeded || p_Photo.size() != size.getIntValue() ||
+        sha256Hex(p_Photo) != QByteArray::fromStdString(hash.getStringValue())) {
+        p_Photo.clear();
         return tr("The photo on its page is no longer the photo that its cover was saved with: "
                   "the PDF was changed after Quillbay wrote it, and the cover cannot be opened "
                   "with its photo.");
-    p_Photo = sink.m_Bytes;
+    }
     return {};
 }
 
-// Whether the bytes are no longer those that Quillbay wrote: see FileChecksumKey.
-bool changedSinceWritten(QPDF &p_Pdf, const QByteArray &p_Data)
+// Whether the bytes are no longer those that Quillbay wrote, by the checksum
+// p_Stored that it left in them.
+bool changedSinceWritten(QPDFObjectHandle p_Stored, const QByteArray &p_Data)
 {
-    QPDFObjectHandle info = p_Pdf.getTrailer().getKey("/Info");
-    QPDFObjectHandle value =
-        info.isDictionary() ? info.getKey(FileChecksumKey) : QPDFObjectHandle::newNull();
-    const QByteArray placeholder = fileChecksumPlaceholder();
-    if (!value.isString())
+    if (!p_Stored.isString())
         return true;
-    const std::string text = value.getStringValue();
+    const QByteArray placeholder = fileChecksumPlaceholder();
+    const std::string text = p_Stored.getStringValue();
     const QByteArray stored(text.data(), int(text.size()));
     bool isNumber = false;
     const qint64 length = stored.left(20).toLongLong(&isNumber);
@@ -279,9 +268,33 @@ bool changedSinceWritten(QPDF &p_Pdf, const QByteArray &p_Data)
     return hash.hexResult() != stored.mid(21);
 }
 
-QString damaged(const QString &p_Detail)
+// Whether Quillbay wrote the PDF, and whether the bytes are still those it
+// wrote: see FileChecksumKey, which only Quillbay writes.
+PdfOrigin originOf(QPDF &p_Pdf, const QByteArray &p_Data)
 {
-    return tr("It is not a readable PDF (%1).").arg(p_Detail);
+    QPDFObjectHandle info = p_Pdf.getTrailer().getKey("/Info");
+    QPDFObjectHandle value =
+        info.isDictionary() ? info.getKey(FileChecksumKey) : QPDFObjectHandle::newNull();
+    if (value.isNull())
+        return PdfOrigin::Foreign;
+    return changedSinceWritten(value, p_Data) ? PdfOrigin::Changed : PdfOrigin::Quillbay;
+}
+
+// What is wrong with a file that qpdf could not parse, in plain words; its
+// own words go to the details.
+CoverPdf unreadable(const QByteArray &p_Data, qpdf_error_code_e p_Code, const std::string &p_Detail)
+{
+    QString reason;
+    if (p_Code == qpdf_e_password)
+        reason = tr("It is encrypted: it is locked with a password, and Quillbay cannot open "
+                    "an encrypted PDF.");
+    else if (!p_Data.right(1024).contains("%%EOF"))
+        reason = tr("It is cut short: the end of the PDF is missing, as when a download or a "
+                    "copy stops early. Quillbay cannot find the cover in it.");
+    else
+        reason = tr("It is damaged: the PDF's inner structure is broken, so Quillbay cannot "
+                    "find its way to the cover in it.");
+    return refused(reason, QString::fromStdString(p_Detail));
 }
 } // namespace
 
@@ -292,7 +305,7 @@ CoverPdf parseCoverPdf(const QByteArray &p_Data)
     if (p_Data.size() > MaxCoverPdfBytes)
         return refused(tr("It is %1 MB, more than a PDF of a cover can be (at most %2 MB).")
                            .arg(megabytes(p_Data.size()), megabytes(MaxCoverPdfBytes)));
-    if (!p_Data.left(1024).contains("%PDF-"))
+    if (!startsAsPdf(p_Data))
         return refused(tr("It is not a PDF file."));
     try {
         QPDF pdf;
@@ -303,7 +316,8 @@ CoverPdf parseCoverPdf(const QByteArray &p_Data)
         pdf.setAttemptRecovery(false);
         pdf.processMemoryFile("PDF", p_Data.constData(), size_t(p_Data.size()));
         if (pdf.isEncrypted())
-            return refused(tr("It is encrypted; a PDF that Quillbay wrote never is."));
+            return refused(tr("It is encrypted, and Quillbay cannot open an encrypted PDF; a "
+                              "PDF that Quillbay wrote never is."));
         if (pdf.getXRefTable().size() > size_t(MaxCoverPdfObjects))
             return refused(tr("It has more than %1 objects; a PDF that Quillbay wrote has a "
                               "few dozen.")
@@ -320,15 +334,15 @@ CoverPdf parseCoverPdf(const QByteArray &p_Data)
         error = outsidePhoto(pdf.getObject(coverStream), photo);
         if (!error.isEmpty())
             return refused(error);
-        CoverPdf cover{parseCoverFile(coverFile, photo), changedSinceWritten(pdf, p_Data)};
+        CoverPdf cover{parseCoverFile(coverFile, photo), originOf(pdf, p_Data), {}};
         if (!cover.cover.error.isEmpty())
             cover.cover.error =
                 tr("Its cover inside is not a cover Quillbay can open. %1").arg(cover.cover.error);
         return cover;
     } catch (const QPDFExc &p_Error) {
-        return refused(damaged(QString::fromStdString(p_Error.getMessageDetail())));
+        return unreadable(p_Data, p_Error.getErrorCode(), p_Error.what());
     } catch (const std::exception &p_Error) {
-        return refused(damaged(QString::fromStdString(p_Error.what())));
+        return unreadable(p_Data, qpdf_e_damaged_pdf, p_Error.what());
     }
 }
 

@@ -17,15 +17,36 @@ constexpr int MaxCoverPdfObjects = 100'000;
 constexpr int MaxAttachmentEntries = 1000;
 constexpr int MaxNamesTreeDepth = 32;
 
+// Who wrote the PDF that a cover came from, as far as the file tells.
+enum class PdfOrigin
+{
+    // Quillbay, and the file is byte for byte as written.
+    Quillbay,
+    // Quillbay, and another program changed the file since.
+    Changed,
+    // Another program, which put a Quillbay cover inside.
+    Foreign,
+};
+
 struct CoverPdf
 {
     CoverFile cover;
-    // The PDF is not byte for byte as Quillbay wrote it.
-    bool changed = false;
+    PdfOrigin origin = PdfOrigin::Quillbay;
+    // With a refusal, the PDF library's own words, for whoever wants them:
+    // the reason itself says in plain words what is wrong with the file.
+    QString details;
 };
 
 CoverPdf readCoverPdf(const QString &p_FileName);
 CoverPdf parseCoverPdf(const QByteArray &p_Data);
+
+// Whether a file's first bytes are those of a PDF: its header, which readers
+// find anywhere in the first kilobyte.
+constexpr int PdfHeaderWithin = 1024;
+inline bool startsAsPdf(const QByteArray &p_Head)
+{
+    return p_Head.left(PdfHeaderWithin).contains("%PDF-");
+}
 
 // Whether the name ends in .pdf, in any letter case.
 // Inline, so that telling a PDF needs no file module.

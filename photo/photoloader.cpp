@@ -57,6 +57,13 @@ LoadedPhoto decodePhoto(const QByteArray &p_Bytes, qint64 p_MaxPixels)
 #endif
     if (!reader.canRead())
         return {{}, {}, tr("It is not an image in a format that Quillbay can read.")};
+    // An icon is no photo, and its size cannot be trusted: the toolkit
+    // reports an icon's own directory (256 x 256 at most), whatever the PNG
+    // inside declares, so the checks below would pass a PNG of gigapixels.
+    // Bounding it would take a parser of the icon format of our own.
+    const QByteArray fileFormat = reader.format();
+    if (fileFormat == "ico" || fileFormat == "cur")
+        return {{}, {}, tr("It is an icon file, not a photo; Quillbay does not open icons.")};
 
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > p_MaxPixels) {
@@ -86,7 +93,6 @@ LoadedPhoto decodePhoto(const QByteArray &p_Bytes, qint64 p_MaxPixels)
     // The walk to a large file's end takes milliseconds: on another core it
     // goes beside the decoding, and a cut file is refused once that is done.
     const QString endsEarly = tr("The image data is incomplete: the file ends too early.");
-    const QByteArray fileFormat = reader.format();
     constexpr qint64 WorthAThread = qint64(1) << 20;
     bool cut = false;
     const auto checkEnd = [&cut, &fileFormat, &p_Bytes] {

@@ -16,6 +16,7 @@ class QPosterView;
 class RecoveryRecord;
 class TextFieldHistory;
 struct CoverState;
+enum class PdfOrigin;
 struct RecoveredCover;
 
 // The one window: the editing form on the left, the live cover on the right.
@@ -71,6 +72,9 @@ private:
     bool saveAs();
     bool writeCover(const QString &p_FileName);
     bool loadCover(const QString &p_FileName);
+    // Tells the user, once its cover is open, who wrote the PDF it came from
+    // when that was not Quillbay alone.
+    void noteWhereFrom(const QString &p_FileName, PdfOrigin p_Origin);
     // The reason p_State cannot be shown, or empty once it is.
     QString showCover(const CoverState &p_State);
     // The cover as a file keeps it, with the body text as typed.

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "coverkeeper.h"
+#include "coverreading.h"
 #include "filesmodule.h"
 #include "plainwarning.h"
 #include "qposterscene.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 #include <QUndoStack>
 
 namespace {
@@ -35,11 +37,12 @@ QString openCoverFilter()
 
 void MainWindow::openFile(const QString &p_FileName)
 {
-    // A PDF is told by its name alone: looking inside a pipe would block.
+    // A cover or a PDF is told by its first bytes; one that is neither but
+    // named as one opens as a cover all the same, to be refused with the
+    // reason. Without the file module the name alone tells, and the open
+    // says why it cannot be.
     const DocumentFiles *files = documentFiles();
-    // Without the file module a cover is still told by its suffix, and its
-    // open says why it cannot be.
-    if (isPdfName(p_FileName) || (files && files->looksLikeCoverFile(p_FileName)) ||
+    if ((files && files->coverKind(p_FileName) != CoverKind::Other) || isPdfName(p_FileName) ||
         QFileInfo(p_FileName).suffix().compare(CoverFileSuffix, Qt::CaseInsensitive) == 0)
         loadCover(p_FileName);
     else
@@ -62,39 +65,62 @@ void MainWindow::openDroppedCover(QString p_FileName)
         loadCover(p_FileName);
 }
 
-// A refused file leaves the cover shown exactly as it was.
+// A refused file, or a read cancelled, leaves the cover shown exactly as it
+// was. Whatever is said of the file is said once the cover inside has
+// opened, or not at all.
 bool MainWindow::loadCover(const QString &p_FileName)
 {
     QString error;
     const DocumentFiles *files = documentFiles(&error);
-    const CoverPdf pdf =
-        files && isPdfName(p_FileName) ? files->readCoverPdf(p_FileName) : CoverPdf();
-    const CoverFile file =
-        !files || isPdfName(p_FileName) ? pdf.cover : files->readCoverFile(p_FileName);
-    if (files)
-        error = file.error;
-    if (error.isEmpty() && pdf.changed) {
-        QMessageBox note(QMessageBox::Information, tr("Cover opened from a changed PDF"),
-                         tr("\"%1\" was changed after Quillbay wrote it. The cover inside "
-                            "opens as Quillbay saved it, without those changes.")
-                             .arg(QDir::toNativeSeparators(p_FileName)),
-                         QMessageBox::Ok, this);
-        note.setTextFormat(Qt::PlainText);
-        note.exec();
+    const QPointer<MainWindow> window = this;
+    std::optional<ReadCover> read;
+    if (files) {
+        read = readCoverAside(*files, p_FileName, this);
+        if (!read || window.isNull())
+            return false;
+        error = read->read.cover.error;
     }
     if (error.isEmpty())
-        error = showCover(file.state);
+        error = showCover(read->read.cover.state);
     if (!error.isEmpty()) {
         plainWarning(this, tr("Cover not opened"),
                      tr("The cover \"%1\" could not be opened.\n\n%2")
-                         .arg(QDir::toNativeSeparators(p_FileName), error));
+                         .arg(QDir::toNativeSeparators(p_FileName), error),
+                     QMessageBox::Ok, QMessageBox::NoButton, read ? read->read.details : QString());
         return false;
     }
     // An opened cover is where its history starts.
     m_View->scene()->history()->clear();
     // Saving goes to a cover file of its own, never over the PDF.
-    m_CoverFileName = isPdfName(p_FileName) ? QString() : p_FileName;
+    m_CoverFileName = read->kind == CoverKind::Pdf ? QString() : p_FileName;
+    noteWhereFrom(p_FileName, read->read.origin);
     return true;
+}
+
+void MainWindow::noteWhereFrom(const QString &p_FileName, PdfOrigin p_Origin)
+{
+    const QString name = QDir::toNativeSeparators(p_FileName);
+    QString title;
+    QString text;
+    switch (p_Origin) {
+    case PdfOrigin::Quillbay:
+        return;
+    case PdfOrigin::Changed:
+        title = tr("Cover opened from a changed PDF");
+        text = tr("\"%1\" was changed after Quillbay wrote it. The cover inside has been opened "
+                  "as Quillbay saved it, without those changes.")
+                   .arg(name);
+        break;
+    case PdfOrigin::Foreign:
+        title = tr("Cover opened from another program's PDF");
+        text = tr("Quillbay did not write \"%1\", but the PDF holds a Quillbay cover. That cover "
+                  "has been opened; whatever else the PDF shows is not part of it.")
+                   .arg(name);
+        break;
+    }
+    QMessageBox note(QMessageBox::Information, title, text, QMessageBox::Ok, this);
+    note.setTextFormat(Qt::PlainText);
+    note.exec();
 }
 
 QString MainWindow::showCover(const CoverState &p_State)

@@ -461,8 +461,11 @@ void TestHostilePhotos::hostileFileKeepsCurrentPhoto_data()
     row("TGA declaring 65535 x 65535", "huge.tga", tgaDeclaring(65535, 65535));
     row("PPM declaring 100000 x 100000", "huge.ppm",
         "P6\n100000 100000\n255\n" + QByteArray(30, 'a'));
+    // The toolkit calls it 256 x 256; refused as an icon, before any decoding.
     row("icon holding a PNG declaring 100000 x 100000", "huge.ico",
-        icoHolding(pngDeclaring(100000, 100000)));
+        icoHolding(pngDeclaring(100000, 100000)), "icon file");
+    row("icon holding a small PNG, named .png", "icon.png", icoHolding(encoded(filled({4, 4}), "PNG")),
+        "icon file");
 
     // Pixel data missing or out of reach.
     const QString endsEarly = "ends too early";

@@ -1,5 +1,6 @@
 #include "covercontainers.h"
 #include "coverfile.h"
+#include "coverkind.h"
 #include "coverjson.h"
 #include "fixturefiles.h"
 #include "nonregularfiles.h"
@@ -216,7 +217,7 @@ void TestCoverFile::roundTrip()
     const CoverFile cover = readCoverFile(path);
     QCOMPARE(cover.error, QString());
     compareStates(cover.state, state);
-    QVERIFY(looksLikeCoverFile(path));
+    QCOMPARE(coverKind(path), CoverKind::CoverFile);
 }
 
 // The layout that file managers and the shared MIME database recognise,
@@ -249,10 +250,10 @@ void TestCoverFile::photoIsStoredFirstEntryIsTheType()
     zip_discard(archive);
 
     // A photo and a plain ZIP are not taken for covers.
-    QVERIFY(!looksLikeCoverFile(Fixtures + QStringLiteral("/quadrants-orientation6.jpg")));
+    QCOMPARE(coverKind(Fixtures + QStringLiteral("/quadrants-orientation6.jpg")), CoverKind::Other);
     const QString plainZip = m_Dir.filePath(QStringLiteral("plain.zip"));
     QVERIFY(writeFile(plainZip, zipped({{"mimetype", "application/zip", false}})));
-    QVERIFY(!looksLikeCoverFile(plainZip));
+    QCOMPARE(coverKind(plainZip), CoverKind::Other);
 }
 
 // Qt 5 weights go through the OpenType scale of the file; each of its 100
@@ -499,7 +500,7 @@ void TestCoverFile::refusesWhatIsNotThere()
     QVERIFY(readCoverFile(m_Dir.filePath(QStringLiteral("missing.quillbay")))
                 .error.contains(QLatin1String("does not exist")));
     QVERIFY(readCoverFile(m_Dir.path()).error.contains(QLatin1String("folder")));
-    QVERIFY(!looksLikeCoverFile(m_Dir.filePath(QStringLiteral("missing.quillbay"))));
+    QCOMPARE(coverKind(m_Dir.filePath(QStringLiteral("missing.quillbay"))), CoverKind::Other);
 
     // Refused by its size alone, before a byte of it is read (a sparse file).
     QFile huge(m_Dir.filePath(QStringLiteral("huge.quillbay")));
@@ -525,7 +526,7 @@ void TestCoverFile::refusesSpecialFiles()
     QFETCH(QString, reason);
     const QString path = m_Dir.filePath(QStringLiteral("special%1.quillbay").arg(int(kind)));
     QVERIFY(makeSpecialFile(kind, path));
-    QVERIFY(!looksLikeCoverFile(path));
+    QCOMPARE(coverKind(path), CoverKind::Other);
     const QString error = readCoverFile(path).error;
     QVERIFY2(error.contains(reason), qPrintable(error));
 }

@@ -1,3 +1,4 @@
+#include "cappedsink.h"
 #include "coverfile.h"
 #include "coverpdf.h"
 #include "fixturefiles.h"
@@ -16,7 +17,9 @@
 
 #include <zip.h>
 
+#include <cctype>
 #include <functional>
+#include <stdexcept>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -179,6 +182,8 @@ QByteArray pdfFromObjects(const QList<QByteArray> &p_Objects)
 }
 } // namespace
 
+Q_DECLARE_METATYPE(PdfOrigin)
+
 class TestPdfCover : public QObject
 {
     Q_OBJECT
@@ -186,13 +191,16 @@ class TestPdfCover : public QObject
 private slots:
     void initTestCase();
     void quillbayPdfOpensAsItsCover();
-    void changedPdfOpensWithNote_data();
-    void changedPdfOpensWithNote();
+    void otherWritersPdfOpensWithNote_data();
+    void otherWritersPdfOpensWithNote();
+    void libraryWordsStayInTheDetails_data();
+    void libraryWordsStayInTheDetails();
     void hostilePdfIsRefused_data();
     void hostilePdfIsRefused();
     void specialFilesAreRefused_data();
     void specialFilesAreRefused();
     void failedWriteSaysWhy();
+    void unpackingHoldsNoMoreThanItsLimit();
 
 private:
     QTemporaryDir m_Dir;
@@ -215,7 +223,7 @@ void TestPdfCover::quillbayPdfOpensAsItsCover()
     QVERIFY(writeFile(fileName, m_Pdf));
     const CoverPdf read = readCoverPdf(fileName);
     QCOMPARE(read.cover.error, QString());
-    QVERIFY(!read.changed);
+    QCOMPARE(read.origin, PdfOrigin::Quillbay);
     const CoverState expected = coverWithPhoto();
     QCOMPARE(read.cover.state.title.text, expected.title.text);
     QCOMPARE(read.cover.state.text.text, expected.text.text);
@@ -224,24 +232,39 @@ void TestPdfCover::quillbayPdfOpensAsItsCover()
     QCOMPARE(read.cover.state.photo.scale, expected.photo.scale);
 }
 
-void TestPdfCover::changedPdfOpensWithNote_data()
+void TestPdfCover::otherWritersPdfOpensWithNote_data()
 {
     QTest::addColumn<QByteArray>("pdf");
+    QTest::addColumn<PdfOrigin>("origin");
     // An update appended by another tool, as an annotation or a signature is.
-    QTest::newRow("update appended") << m_Pdf + "\n% an incremental update\n";
+    QTest::newRow("update appended")
+        << m_Pdf + "\n% an incremental update\n" << PdfOrigin::Changed;
     QTest::newRow("written anew with a title") << edited(m_Pdf, [](QPDF &p_Pdf) {
         p_Pdf.getTrailer().getKey("/Info").replaceKey("/Title",
                                                       QPDFObjectHandle::newString("Edited"));
-    });
-    QTest::newRow("one byte changed") << QByteArray(m_Pdf).replace("/Creator", "/CreatoR");
+    }) << PdfOrigin::Changed;
+    QTest::newRow("one byte changed")
+        << QByteArray(m_Pdf).replace("/Creator", "/CreatoR") << PdfOrigin::Changed;
+    // A cover attached by hand to a PDF of another program's.
+    QPDF foreign;
+    foreign.emptyPDF();
+    QPDFObjectHandle names = QPDFObjectHandle::newDictionary();
+    names.replaceKey("/EmbeddedFiles", QPDFObjectHandle::parse("<< /Names [] >>"));
+    foreign.getRoot().replaceKey("/Names", names);
+    namesArray(foreign).appendItem(QPDFObjectHandle::newString("cover.quillbay"));
+    namesArray(foreign).appendItem(fileSpec(foreign, coverFileOf(coverWithPhoto())));
+    QPDFWriter writer(foreign);
+    QTest::newRow("another program's PDF with a cover attached")
+        << written(writer) << PdfOrigin::Foreign;
 }
 
-void TestPdfCover::changedPdfOpensWithNote()
+void TestPdfCover::otherWritersPdfOpensWithNote()
 {
     QFETCH(QByteArray, pdf);
+    QFETCH(PdfOrigin, origin);
     const CoverPdf read = parseCoverPdf(pdf);
     QCOMPARE(read.cover.error, QString());
-    QVERIFY(read.changed);
+    QCOMPARE(read.origin, origin);
     QCOMPARE(read.cover.state.photo.bytes, coverWithPhoto().photo.bytes);
 }
 
@@ -252,7 +275,7 @@ void TestPdfCover::hostilePdfIsRefused_data()
 
     QTest::newRow("not a PDF") << QByteArray("PK\x03\x04 a ZIP, named .pdf") << "not a PDF";
     QTest::newRow("empty") << QByteArray() << "empty";
-    QTest::newRow("truncated") << m_Pdf.left(m_Pdf.size() / 2) << "not a readable PDF";
+    QTest::newRow("truncated") << m_Pdf.left(m_Pdf.size() / 2) << "cut short";
     {
         QPDF pdf;
         pdf.processMemoryFile("test", m_Pdf.constData(), size_t(m_Pdf.size()));
@@ -359,6 +382,68 @@ void TestPdfCover::hostilePdfIsRefused()
     QVERIFY(read.cover.state.photo.bytes.isEmpty());
 }
 
+// What the PDF library says of a file it cannot read is in its own terms;
+// the reason puts it plainly, and the library's words go to the details.
+void TestPdfCover::libraryWordsStayInTheDetails_data()
+{
+    QTest::addColumn<QByteArray>("pdf");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("library");
+
+    QTest::newRow("cut short") << m_Pdf.left(m_Pdf.size() / 2) << "end of the PDF is missing"
+                               << "startxref";
+    const QList<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>",
+                                    "<< /Type /Pages /Kids [] /Count 0 >>"};
+    const QByteArray plain = pdfFromObjects(objects);
+    const QByteArray table = plain.mid(plain.lastIndexOf("startxref\n") + 10).split('\n').first();
+    QTest::newRow("table of objects loops")
+        << QByteArray(plain).replace("/Root 1 0 R", "/Root 1 0 R /Prev " + table)
+        << "inner structure is broken" << "loop detected";
+    QTest::newRow("no catalogue") << QByteArray(plain).replace("/Root 1 0 R", "/Roof 1 0 R")
+                                  << "inner structure is broken" << "/Root";
+    {
+        QPDF pdf;
+        pdf.processMemoryFile("test", m_Pdf.constData(), size_t(m_Pdf.size()));
+        QPDFWriter writer(pdf);
+        writer.setR6EncryptionParameters("user", "owner", true, true, true, true, true, true,
+                                         qpdf_r3p_full, true);
+        QTest::newRow("locked with a password")
+            << written(writer) << "encrypted: it is locked with a password" << "invalid password";
+    }
+    {
+        // The cover's stream said to run on past its end: qpdf finds no end
+        // of stream there and reads the object as null.
+        QPDF pdf;
+        pdf.processMemoryFile("test", m_Pdf.constData(), size_t(m_Pdf.size()));
+        const QByteArray number = QByteArray::number(coverStream(pdf).getObjectID());
+        const QByteArray raw = edited(m_Pdf, [](QPDF &) {});
+        const int object = raw.indexOf("\n" + number + " 0 obj");
+        const int length = raw.indexOf("/Length ", object) + 8;
+        int end = length;
+        while (end < raw.size() && std::isdigit(static_cast<unsigned char>(raw[end])))
+            ++end;
+        QVERIFY(object > 0 && end > length);
+        const QByteArray digits = raw.mid(length, end - length);
+        QTest::newRow("attachment's /Length broken")
+            << QByteArray(raw).replace(length, digits.size(), QByteArray(digits.size(), '9'))
+            << "the attachment is damaged" << "";
+    }
+}
+
+void TestPdfCover::libraryWordsStayInTheDetails()
+{
+    QFETCH(QByteArray, pdf);
+    QFETCH(QString, reason);
+    QFETCH(QString, library);
+    const CoverPdf read = parseCoverPdf(pdf);
+    QVERIFY2(read.cover.error.contains(reason), qPrintable(read.cover.error));
+    QVERIFY(read.cover.state.photo.bytes.isEmpty());
+    if (library.isEmpty())
+        return;
+    QVERIFY2(read.details.contains(library), qPrintable(read.details));
+    QVERIFY2(!read.cover.error.contains(library), qPrintable(read.cover.error));
+}
+
 void TestPdfCover::specialFilesAreRefused_data()
 {
     QTest::addColumn<QString>("fileName");
@@ -378,7 +463,7 @@ void TestPdfCover::specialFilesAreRefused_data()
     // from a scan of the whole file.
     const QString tail = m_Dir.filePath(QStringLiteral("tail.pdf"));
     QVERIFY(writeFile(tail, m_Pdf + QByteArray(64 * 1024 * 1024, '\0')));
-    QTest::newRow("long tail after %%EOF") << tail << "not a readable PDF";
+    QTest::newRow("long tail after %%EOF") << tail << "end of the PDF is missing";
 }
 
 void TestPdfCover::specialFilesAreRefused()
@@ -399,6 +484,30 @@ void TestPdfCover::failedWriteSaysWhy()
     const QString error =
         finishPdf(full, coverFileOf(state, PhotoBytes::Outside), state.photo.bytes);
     QVERIFY2(error.contains(QStringLiteral("No space left")), qPrintable(error));
+}
+
+// A stream that runs on to the limit, as a flate bomb does, has held no more
+// memory than the limit when it is given up on; it grows in bounded steps.
+void TestPdfCover::unpackingHoldsNoMoreThanItsLimit()
+{
+    const qint64 limit = 2 * CappedSink::GrowthStep + 12345;
+    CappedSink sink(limit);
+    const QByteArray chunk(64 * 1024, 'x');
+    qint64 largestStep = 0;
+    try {
+        for (;;) {
+            const qint64 before = sink.capacity();
+            sink.write(reinterpret_cast<const unsigned char *>(chunk.constData()),
+                       size_t(chunk.size()));
+            QVERIFY(sink.capacity() <= limit);
+            largestStep = qMax(largestStep, sink.capacity() - before);
+        }
+    } catch (const std::length_error &) {
+    }
+    QVERIFY(sink.overflowed());
+    QVERIFY(sink.size() > limit - chunk.size());
+    QVERIFY(largestStep <= CappedSink::GrowthStep);
+    QCOMPARE(qint64(sink.take().size()), limit / chunk.size() * chunk.size());
 }
 
 QTEST_MAIN(TestPdfCover)

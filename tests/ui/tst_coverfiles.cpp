@@ -1,5 +1,8 @@
 #include "covercontainers.h"
+#include "coverexport.h"
 #include "coverfile.h"
+#include "coverpdf.h"
+#include "coverreading.h"
 #include "coveritems.h"
 #include "coverjson.h"
 #include "fixturefiles.h"
@@ -14,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QBuffer>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -22,6 +26,8 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -30,6 +36,9 @@
 #include <QtEndian>
 
 #include <zip.h>
+
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 const QString Fixtures = QStringLiteral(QUILLBAY_COVER_FIXTURES);
@@ -103,6 +112,64 @@ QAction *coverMenuEntry(MainWindow &p_Window, const QString &p_Text)
     return entry;
 }
 
+// The cover file of a cover titled p_Title, its photo p_Photo.
+QByteArray coverTitled(const QString &p_Title, const QByteArray &p_Photo = {})
+{
+    CoverState state;
+    state.title.text = p_Title;
+    state.photo.bytes = p_Photo;
+    QByteArray data;
+    return coverFileData(state, data).isEmpty() ? data : QByteArray();
+}
+
+// A PDF as Quillbay writes it, with p_CoverFile attached as its cover.
+QByteArray pdfHolding(const QByteArray &p_CoverFile)
+{
+    QPosterScene scene(nullptr);
+    CoverPdfParts parts;
+    if (!drawCoverPdf(&scene, scene.state(), PdfPage::Trimmed, parts).isEmpty())
+        return {};
+    parts.coverFile = p_CoverFile;
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    return finishCoverPdf(parts, buffer).isEmpty() ? pdf : QByteArray();
+}
+
+// A read of a cover that ends only when the test lets it; shared with a read
+// the window has given up on, which may end after the test function.
+class HeldRead
+{
+public:
+    void release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            m_Released = true;
+        }
+        m_Release.notify_all();
+    }
+
+    ReadCover read(const DocumentFiles &p_Files, const QString &p_FileName)
+    {
+        std::unique_lock<std::mutex> lock(m_Mutex);
+        m_Release.wait(lock, [this] { return m_Released; });
+        return p_Files.readCover(p_FileName);
+    }
+
+private:
+    std::mutex m_Mutex;
+    std::condition_variable m_Release;
+    bool m_Released = false;
+};
+
+enum class OpenedBy
+{
+    CommandLine,
+    OpenKey,
+    Drop,
+};
+
 enum class Edit
 {
     None,
@@ -116,6 +183,7 @@ enum class Action
     OpenAnother,
 };
 } // namespace
+Q_DECLARE_METATYPE(OpenedBy)
 Q_DECLARE_METATYPE(Edit)
 Q_DECLARE_METATYPE(Action)
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
@@ -143,6 +211,11 @@ private slots:
     void saveAsKeyWhereThePlatformHasNone();
     void imageFromTheCommandLineJoinsTheSamples();
     void emptyTextsFromTheCommandLineStayEmpty();
+    void fileOpensAsWhatItHolds_data();
+    void fileOpensAsWhatItHolds();
+    void pdfIsSpokenOfOnceItsCoverOpened_data();
+    void pdfIsSpokenOfOnceItsCoverOpened();
+    void heldOpenShowsProgressAndCancelKeepsTheCover();
 
 private:
     QString path(const QString &p_Name) const { return m_Dir.filePath(p_Name); }
@@ -706,6 +779,163 @@ void TestCoverFiles::emptyTextsFromTheCommandLineStayEmpty()
     // The body arrives as the empty editor's rich text, one empty paragraph.
     for (QGraphicsTextItem *text : textsOf(sceneOf(window)))
         QCOMPARE(text->toPlainText().trimmed(), QString());
+}
+
+void TestCoverFiles::fileOpensAsWhatItHolds_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<OpenedBy>("openedBy");
+    const QByteArray cover = coverTitled("Cover, named as a PDF");
+    const QByteArray pdf = pdfHolding(coverTitled("PDF, named as a cover"));
+    QVERIFY(!cover.isEmpty() && pdf.startsWith("%PDF-"));
+    const struct
+    {
+        OpenedBy by;
+        const char *name;
+    } ways[] = {{OpenedBy::CommandLine, "the command line"},
+                {OpenedBy::OpenKey, "the open key"},
+                {OpenedBy::Drop, "a drop"}};
+    for (const auto &[by, name] : ways) {
+        QTest::addRow("cover renamed .pdf, by %s", name) << cover << "renamed.pdf" << by;
+        QTest::addRow("PDF renamed .quillbay, by %s", name) << pdf << "renamed.quillbay" << by;
+    }
+}
+
+// A file is what its first bytes say, as the file manager tells it.
+void TestCoverFiles::fileOpensAsWhatItHolds()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, name);
+    QFETCH(OpenedBy, openedBy);
+    QVERIFY(writeFile(path(name), content));
+    const QString title = name.endsWith(".pdf") ? "Cover, named as a PDF" : "PDF, named as a cover";
+
+    MainWindow window;
+    QVERIFY(showAndWait(window));
+    QList<Shown> shown;
+    const ModalAnswer refusal = readAndClose(shown);
+    switch (openedBy) {
+    case OpenedBy::CommandLine:
+        window.openFile(path(name));
+        break;
+    case OpenedBy::OpenKey: {
+        const ModalAnswer chooser = answerNextDialog<QFileDialog>(
+            [this, name](QFileDialog *p_Dialog) { chooseFile(p_Dialog, path(name)); });
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::Open);
+        QVERIFY(chooser.answered());
+        break;
+    }
+    case OpenedBy::Drop:
+        dropOn(window.findChild<QPosterView *>(), path(name));
+        break;
+    }
+    QTRY_VERIFY2(formTexts(&window).first() == title || !shown.isEmpty(),
+                 qPrintable(formTexts(&window).first()));
+    QVERIFY2(shown.isEmpty(), qPrintable(shown.value(0).text));
+    QVERIFY(sceneOf(window)->history()->isClean());
+}
+
+void TestCoverFiles::pdfIsSpokenOfOnceItsCoverOpened_data()
+{
+    QTest::addColumn<QByteArray>("pdf");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("message");
+    // Whole as far as the file goes; its photo is not one.
+    const QByteArray broken = pdfHolding(coverTitled("Broken", "no photo at all"));
+    const QByteArray whole = pdfHolding(coverTitled("Whole"));
+    QVERIFY(broken.startsWith("%PDF-") && whole.startsWith("%PDF-"));
+    const QByteArray update("\n% an update by another tool\n");
+    QTest::newRow("changed, its cover refused")
+        << broken + update << false << "not an image in a format";
+    QTest::newRow("changed, its cover opened")
+        << whole + update << true << "was changed after Quillbay wrote it";
+    // Only Quillbay writes the checksum; a PDF without one is another's.
+    QByteArray foreign = whole;
+    foreign.replace("/QuillbayFileChecksum", "/OtherProgramsValue__");
+    QTest::newRow("another program's, its cover opened")
+        << foreign << true << "Quillbay did not write";
+    foreign = broken;
+    foreign.replace("/QuillbayFileChecksum", "/OtherProgramsValue__");
+    QTest::newRow("another program's, its cover refused")
+        << foreign << false << "not an image in a format";
+}
+
+// What is said of the PDF is said once the cover inside has opened; a cover
+// that fails is refused with its reason alone, the cover shown kept.
+void TestCoverFiles::pdfIsSpokenOfOnceItsCoverOpened()
+{
+    QFETCH(QByteArray, pdf);
+    QFETCH(bool, opens);
+    QFETCH(QString, message);
+    QVERIFY(writeFile(path("spoken.pdf"), pdf));
+
+    MainWindow window;
+    QVERIFY(showAndWait(window));
+    sceneOf(window)->openPhoto(path("turned.jpg"));
+    sceneOf(window)->history()->setClean();
+    const QImage before = coverImage(window);
+    QStringList titlesWhenSpoken;
+    QList<Shown> shown;
+    ModalAnswer first = answerNextDialog<QMessageBox>([&](QMessageBox *p_Box) {
+        shown.append({p_Box->windowTitle(), p_Box->text(), p_Box->textFormat() == Qt::PlainText});
+        titlesWhenSpoken.append(formTexts(&window).first());
+        p_Box->accept();
+    });
+    window.openFile(path("spoken.pdf"));
+    QVERIFY(first.answered());
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().text.contains(message), qPrintable(shown.first().text));
+    QVERIFY(shown.first().plain);
+    if (opens) {
+        QCOMPARE(titlesWhenSpoken.first(), QStringLiteral("Whole"));
+        return;
+    }
+    QCOMPARE(shown.first().title, QStringLiteral("Cover not opened"));
+    QVERIFY(coverImage(window) == before);
+    QCOMPARE(sceneOf(window)->history()->count(), 1);
+}
+
+// An open held on a slow disk shows its progress at a second, and Cancel
+// leaves the cover as it was.
+void TestCoverFiles::heldOpenShowsProgressAndCancelKeepsTheCover()
+{
+    QVERIFY(writeFile(path("held.quillbay"), coverTitled("Held")));
+    const auto held = std::make_shared<HeldRead>();
+    CoverReading reading;
+    reading.read = [held](const DocumentFiles &p_Files, const QString &p_FileName) {
+        return held->read(p_Files, p_FileName);
+    };
+    setCoverReading(reading);
+
+    MainWindow window;
+    QVERIFY(showAndWait(window));
+    const QImage before = coverImage(window);
+    const QStringList fields = formTexts(&window);
+    QElapsedTimer clock;
+    qint64 shownAfter = -1;
+    Qt::WindowModality modality = Qt::NonModal;
+    QString label;
+    const ModalAnswer progress = answerNextDialog<QProgressDialog>([&](QProgressDialog *p_Progress) {
+        shownAfter = clock.elapsed();
+        modality = p_Progress->windowModality();
+        label = p_Progress->labelText();
+        if (auto *cancel = p_Progress->findChild<QPushButton *>())
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        else
+            p_Progress->reject();
+    });
+    clock.start();
+    window.openFile(path("held.quillbay"));
+    held->release();
+    setCoverReading({});
+    QVERIFY(progress.answered());
+    QVERIFY2(shownAfter < 1300, qPrintable(QString::number(shownAfter)));
+    QCOMPARE(modality, Qt::WindowModal);
+    QVERIFY2(label.contains("held.quillbay"), qPrintable(label));
+    QVERIFY(coverImage(window) == before);
+    QCOMPARE(formTexts(&window), fields);
+    QVERIFY(sceneOf(window)->history()->isClean());
 }
 
 QTEST_MAIN(TestCoverFiles)
