@@ -11,9 +11,9 @@ QString fileFromCommandLine(const QStringList &p_Arguments)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(
-        QStringLiteral("file"),
+        QCoreApplication::translate("main", "file"),
         QCoreApplication::translate("main", "A cover to open, or an image for its photo."),
-        QStringLiteral("[file]"));
+        QCoreApplication::translate("main", "[file]"));
     parser.process(p_Arguments);
     const QStringList files = parser.positionalArguments();
     return files.isEmpty() ? QString() : files.first();

@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "recoveryoffer.h"
 #include "startup.h"
+#include "translations.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     setApplicationAttributes();
     QApplication app(argc, argv);
     setUpApplication();
+    const Translations translations(QLocale::system());
     const QString file = fileFromCommandLine(QCoreApplication::arguments());
 
     MainWindow window;

@@ -192,6 +192,10 @@ def main():
         bare = ms(find(runs, "BM_Startup/bare_window"))
         row(f"Start-up to first paint, {label}", fmt_ms(mine), fmt_ms(bare) + " bare window",
             f"{mine / bare:.2f}x", f"<= {goal}x", verdict(mine / bare <= goal))
+    german = ms(find(startup_x11, "BM_Startup/quillbay_german"))
+    english = ms(find(startup_x11, "BM_Startup/quillbay"))
+    row("Start-up in German, X11/Xvfb", fmt_ms(german), fmt_ms(english) + " English",
+        f"{german / english:.2f}x", "<= 1.05x", verdict(german / english <= 1.05))
 
     # Memory.
     mem = find(memory, "BM_PhotoMemory")

@@ -7,6 +7,7 @@
 #include "firstpaint.h"
 #include "mainwindow.h"
 #include "startup.h"
+#include "translations.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     setApplicationAttributes();
     QApplication app(argc, argv);
     setUpApplication();
+    const Translations translations(QLocale::system());
 
     MainWindow window;
     window.setWindowTitle(QCoreApplication::applicationName());

@@ -14,10 +14,10 @@ namespace {
 // The page is laid out at 300 scene units per inch of paper.
 constexpr double UnitsPerInch = 300.0;
 
-QString tr(const char *p_Text)
+struct PreflightChecks
 {
-    return QCoreApplication::translate("PreflightNotes", p_Text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PreflightChecks)
+};
 
 // How many photo pixels land on an inch of paper, whatever the photo's scale
 // and rotation; zero when there is no photo.
@@ -53,20 +53,23 @@ QList<PreflightNote> preflightNotes(const QPosterScene *p_Scene)
     QList<PreflightNote> notes;
     const double ppi = photoPpi(p_Scene->photoItem());
     if (ppi > 0.0 && ppi < SoftPhotoPpi)
-        notes.append({tr("Photo prints at %1 ppi and may look soft").arg(qRound(ppi)),
-                      tr("The cover is printed at 300 pixels per inch. At its size on the page "
-                         "this photo has %1, and below %2 a photo looks soft or blocky on "
-                         "paper. A photo with more pixels prints sharper.")
-                          .arg(qRound(ppi))
-                          .arg(SoftPhotoPpi)});
+        notes.append(
+            {PreflightChecks::tr("Photo prints at %1 ppi and may look soft").arg(qRound(ppi)),
+             PreflightChecks::tr(
+                 "The cover is printed at 300 pixels per inch. At its size on the page "
+                 "this photo has %1, and below %2 a photo looks soft or blocky on "
+                 "paper. A photo with more pixels prints sharper.")
+                 .arg(qRound(ppi))
+                 .arg(SoftPhotoPpi)});
 
-    const QStringList cut{
-        tr("The title runs past the page edge"), tr("The subtitle runs past the page edge"),
-        tr("The header runs past the page edge"), tr("The body text runs past the page edge")};
-    const QString explanation =
-        tr("The preview shows what lies beyond the page in the grey margin, but every print "
-           "and export cuts the cover at the page edge. Drag the text's block back onto the "
-           "page, or shorten the text or choose a smaller font.");
+    const QStringList cut{PreflightChecks::tr("The title runs past the page edge"),
+                          PreflightChecks::tr("The subtitle runs past the page edge"),
+                          PreflightChecks::tr("The header runs past the page edge"),
+                          PreflightChecks::tr("The body text runs past the page edge")};
+    const QString explanation = PreflightChecks::tr(
+        "The preview shows what lies beyond the page in the grey margin, but every print "
+        "and export cuts the cover at the page edge. Drag the text's block back onto the "
+        "page, or shorten the text or choose a smaller font.");
     const QRectF page = p_Scene->sceneRect();
     const QList<const QGraphicsTextItem *> texts = p_Scene->textItems();
     for (int i = 0; i < texts.size() && i < cut.size(); ++i) {

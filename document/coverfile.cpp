@@ -19,10 +19,10 @@
 #include <memory>
 
 namespace {
-QString tr(const char *p_Text)
+struct CoverFiles
 {
-    return QCoreApplication::translate("CoverFile", p_Text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CoverFiles)
+};
 
 const char MimetypeEntry[] = "mimetype";
 const char DescriptionEntry[] = "cover.json";
@@ -84,7 +84,7 @@ QString megabytes(qint64 p_Bytes)
 QString checkLeadingEntry(const QByteArray &p_Head)
 {
     if (!p_Head.startsWith("PK\x03\x04"))
-        return tr("It is not a Quillbay cover file.");
+        return CoverFiles::tr("It is not a Quillbay cover file.");
     const QByteArray mimeType = CoverMimeType.toLatin1();
     const auto *bytes = reinterpret_cast<const uchar *>(p_Head.constData());
     const bool laidOutAsCover =
@@ -92,8 +92,9 @@ QString checkLeadingEntry(const QByteArray &p_Head)
         qFromLittleEndian<quint16>(bytes + NameLengthAt) == sizeof(MimetypeEntry) - 1 &&
         qFromLittleEndian<quint16>(bytes + ExtraLengthAt) == 0 &&
         p_Head.mid(NameAt, ContentAt - NameAt) == MimetypeEntry;
-    const QString otherArchive = tr("It is a ZIP archive, but not a Quillbay cover: it does "
-                                    "not start with the cover's file type.");
+    const QString otherArchive =
+        CoverFiles::tr("It is a ZIP archive, but not a Quillbay cover: it does "
+                       "not start with the cover's file type.");
     if (!laidOutAsCover)
         return otherArchive;
     const quint32 storedLength = qFromLittleEndian<quint32>(bytes + 18);
@@ -103,7 +104,8 @@ QString checkLeadingEntry(const QByteArray &p_Head)
     static const QRegularExpression Printable(QStringLiteral("^[\\x20-\\x7e]+$"));
     const QString typeName = QString::fromLatin1(type);
     if (Printable.match(typeName).hasMatch())
-        return tr("It is a document of the type “%1”, not a Quillbay cover.").arg(typeName);
+        return CoverFiles::tr("It is a document of the type “%1”, not a Quillbay cover.")
+            .arg(typeName);
     return otherArchive;
 }
 
@@ -152,19 +154,19 @@ QString compressionName(zip_uint16_t p_Method)
     case ZIP_CM_XZ:
         return QStringLiteral("XZ");
     default:
-        return tr("compression method %1").arg(p_Method);
+        return CoverFiles::tr("compression method %1").arg(p_Method);
     }
 }
 
 QString tooLarge(qint64 p_Bytes)
 {
-    return tr("It is %1 MB, more than a cover file can be (at most %2 MB).")
+    return CoverFiles::tr("It is %1 MB, more than a cover file can be (at most %2 MB).")
         .arg(megabytes(p_Bytes), megabytes(MaxCoverFileBytes));
 }
 
 QString damaged(const QString &p_Detail)
 {
-    return tr("The file is damaged or incomplete (%1).").arg(p_Detail);
+    return CoverFiles::tr("The file is damaged or incomplete (%1).").arg(p_Detail);
 }
 
 // The container in memory, read only, or the reason in words why libzip
@@ -181,7 +183,7 @@ QString inconsistencyOf(const QByteArray &p_Data)
     QString ignored;
     const ZipArchive archive = openArchive(p_Data, 0, ignored);
     if (!archive)
-        return tr("The file is incomplete: its table of contents is missing.");
+        return CoverFiles::tr("The file is incomplete: its table of contents is missing.");
     const zip_int64_t entries =
         qMin<zip_int64_t>(zip_get_num_entries(archive.get(), 0), MaxCoverEntries);
     for (zip_int64_t index = 0; index < entries; ++index) {
@@ -189,14 +191,15 @@ QString inconsistencyOf(const QByteArray &p_Data)
         zip_stat_init(&stat);
         if (zip_stat_index(archive.get(), zip_uint64_t(index), 0, &stat) == 0 &&
             (stat.valid & ZIP_STAT_COMP_SIZE) && stat.comp_size > zip_uint64_t(p_Data.size())) {
-            return tr("Its entry “%1” declares %2 MB of packed data, more than the whole file "
-                      "of %3 MB: the file is damaged.")
+            return CoverFiles::tr(
+                       "Its entry “%1” declares %2 MB of packed data, more than the whole file "
+                       "of %3 MB: the file is damaged.")
                 .arg(QString::fromUtf8(stat.name),
                      megabytes(qint64(qMin<zip_uint64_t>(stat.comp_size, 1ULL << 60))),
                      megabytes(p_Data.size()));
         }
     }
-    return damaged(tr("its entries overlap its table of contents"));
+    return damaged(CoverFiles::tr("its entries overlap its table of contents"));
 }
 
 ZipArchive openArchive(const QByteArray &p_Data, int p_Flags, QString &p_Error,
@@ -215,9 +218,10 @@ ZipArchive openArchive(const QByteArray &p_Data, int p_Flags, QString &p_Error,
         if (code == ZIP_ER_NOZIP && (p_Flags & ZIP_CHECKCONS))
             p_Error = inconsistencyOf(p_Data);
         else if (code == ZIP_ER_NOZIP)
-            p_Error = tr("The file is incomplete: its table of contents is missing.");
+            p_Error = CoverFiles::tr("The file is incomplete: its table of contents is missing.");
         else if (code == ZIP_ER_EXISTS)
-            p_Error = tr("It holds two entries of the same name, which a cover never does.");
+            p_Error =
+                CoverFiles::tr("It holds two entries of the same name, which a cover never does.");
         else
             p_Error = damaged(zipErrorText(&error));
         zip_source_free(source);
@@ -244,10 +248,11 @@ QString readEntry(zip_t *p_Archive, zip_uint64_t p_Index, qint64 p_Limit, const 
     if (zip_stat_index(p_Archive, p_Index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
         return damaged(QString::fromLocal8Bit(zip_strerror(p_Archive)));
     if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
-        return tr("Its %1 is encrypted, which a cover never is.").arg(p_What);
+        return CoverFiles::tr("Its %1 is encrypted, which a cover never is.").arg(p_What);
     if (stat.size > zip_uint64_t(p_Limit)) {
-        return tr("Its %1 would unpack to %2 MB, more than a cover holds (at most %3 MB); "
-                  "it was not unpacked.")
+        return CoverFiles::tr(
+                   "Its %1 would unpack to %2 MB, more than a cover holds (at most %3 MB); "
+                   "it was not unpacked.")
             .arg(p_What, megabytes(qint64(qMin<zip_uint64_t>(stat.size, 1ULL << 60))),
                  megabytes(p_Limit));
     }
@@ -265,7 +270,8 @@ QString readEntry(zip_t *p_Archive, zip_uint64_t p_Index, qint64 p_Limit, const 
         if (read < 0)
             return damaged(QString::fromLocal8Bit(zip_file_strerror(file.get())));
         if (read == 0)
-            return tr("Its %1 ends before its declared size: the file is incomplete.").arg(p_What);
+            return CoverFiles::tr("Its %1 ends before its declared size: the file is incomplete.")
+                .arg(p_What);
         done += read;
     }
     // One more read finds the end, where the checksum is compared, or the
@@ -275,7 +281,8 @@ QString readEntry(zip_t *p_Archive, zip_uint64_t p_Index, qint64 p_Limit, const 
     if (beyondRead < 0)
         return damaged(QString::fromLocal8Bit(zip_file_strerror(file.get())));
     if (beyondRead > 0)
-        return tr("Its %1 unpacks to more than its declared size; it was refused.").arg(p_What);
+        return CoverFiles::tr("Its %1 unpacks to more than its declared size; it was refused.")
+            .arg(p_What);
     return {};
 }
 
@@ -451,7 +458,8 @@ QString checkStorable(const CoverState &p_State)
     if (!invalid.isEmpty())
         return invalid;
     if (p_State.photo.bytes.size() > MaxPhotoEntryBytes) {
-        return tr("The photo's file of %1 MB is larger than a cover can hold (at most %2 MB).")
+        return CoverFiles::tr(
+                   "The photo's file of %1 MB is larger than a cover can hold (at most %2 MB).")
             .arg(megabytes(p_State.photo.bytes.size()), megabytes(MaxPhotoEntryBytes));
     }
     return {};
@@ -474,14 +482,14 @@ QString writeCoverFile(const QString &p_FileName, const CoverState &p_State)
         return invalid;
     QSaveFile file(p_FileName);
     if (!file.open(QIODevice::WriteOnly))
-        return tr("It cannot be created: %1.").arg(file.errorString());
+        return CoverFiles::tr("It cannot be created: %1.").arg(file.errorString());
     const QString reason = zipCover(file, p_State);
     if (!reason.isEmpty()) {
         file.cancelWriting();
-        return tr("It could not be written: %1.").arg(reason);
+        return CoverFiles::tr("It could not be written: %1.").arg(reason);
     }
     if (!file.commit())
-        return tr("It could not be written: %1.").arg(file.errorString());
+        return CoverFiles::tr("It could not be written: %1.").arg(file.errorString());
     return {};
 }
 
@@ -494,7 +502,7 @@ QString coverFileData(const CoverState &p_State, QByteArray &p_Data, PhotoBytes 
     buffer.open(QIODevice::WriteOnly);
     const QString reason = zipCover(buffer, p_State, p_Photo);
     if (!reason.isEmpty())
-        return tr("It could not be written: %1.").arg(reason);
+        return CoverFiles::tr("It could not be written: %1.").arg(reason);
     return {};
 }
 
@@ -506,13 +514,13 @@ CoverFile checkedCover(const QByteArray &p_Data, const QByteArray &p_OutsidePhot
                        StoredPlace &p_Photo)
 {
     if (p_Data.isEmpty())
-        return {{}, tr("The file is empty.")};
+        return {{}, CoverFiles::tr("The file is empty.")};
     if (p_Data.size() > MaxCoverFileBytes)
         return {{}, tooLarge(p_Data.size())};
     if (isCutCoverStart(p_Data)) {
         return {{},
-                tr("It is the start of a Quillbay cover file, cut off after %1 bytes: "
-                   "the file is incomplete.")
+                CoverFiles::tr("It is the start of a Quillbay cover file, cut off after %1 bytes: "
+                               "the file is incomplete.")
                     .arg(p_Data.size())};
     }
     const QString leading = checkLeadingEntry(p_Data.left(HeadBytes));
@@ -527,26 +535,29 @@ CoverFile checkedCover(const QByteArray &p_Data, const QByteArray &p_OutsidePhot
 
     const zip_int64_t entries = zip_get_num_entries(archive.get(), 0);
     if (entries > MaxCoverEntries) {
-        return {
-            {},
-            tr("It holds %1 entries; a cover holds at most %2.").arg(entries).arg(MaxCoverEntries)};
+        return {{},
+                CoverFiles::tr("It holds %1 entries; a cover holds at most %2.")
+                    .arg(entries)
+                    .arg(MaxCoverEntries)};
     }
     for (zip_int64_t index = 0; index < entries; ++index) {
         const QByteArray name(zip_get_name(archive.get(), zip_uint64_t(index), ZIP_FL_ENC_RAW));
         if (isUnsafeEntryName(name)) {
             return {{},
-                    tr("It holds an entry named “%1”, a name that points outside its folder; "
-                       "a cover never has one.")
+                    CoverFiles::tr(
+                        "It holds an entry named “%1”, a name that points outside its folder; "
+                        "a cover never has one.")
                         .arg(QString::fromUtf8(name))};
         }
         zip_stat_t stat;
         zip_stat_init(&stat);
         if (zip_stat_index(archive.get(), zip_uint64_t(index), 0, &stat) == 0 &&
             (stat.valid & ZIP_STAT_COMP_METHOD) && !isCoverCompression(stat.comp_method)) {
-            return {{},
-                    tr("Its entry “%1” is packed with %2, which no cover is written with; "
-                       "it was not unpacked.")
-                        .arg(QString::fromUtf8(name), compressionName(stat.comp_method))};
+            return {
+                {},
+                CoverFiles::tr("Its entry “%1” is packed with %2, which no cover is written with; "
+                               "it was not unpacked.")
+                    .arg(QString::fromUtf8(name), compressionName(stat.comp_method))};
         }
     }
     // The central directory must agree with the first local header.
@@ -554,15 +565,16 @@ CoverFile checkedCover(const QByteArray &p_Data, const QByteArray &p_OutsidePhot
     zip_stat_init(&first);
     if (zip_stat_index(archive.get(), 0, 0, &first) != 0 ||
         qstrcmp(first.name, MimetypeEntry) != 0 || first.comp_method != ZIP_CM_STORE)
-        return {{}, damaged(tr("its table of contents does not start with the file type"))};
+        return {{},
+                damaged(CoverFiles::tr("its table of contents does not start with the file type"))};
 
     const zip_int64_t descriptionIndex =
         zip_name_locate(archive.get(), DescriptionEntry, ZIP_FL_ENC_RAW);
     if (descriptionIndex < 0)
-        return {{}, tr("It holds no description of a cover.")};
+        return {{}, CoverFiles::tr("It holds no description of a cover.")};
     QByteArray json;
     QString entryError = readEntry(archive.get(), zip_uint64_t(descriptionIndex),
-                                   MaxDescriptionBytes, tr("description"), json);
+                                   MaxDescriptionBytes, CoverFiles::tr("description"), json);
     if (!entryError.isEmpty())
         return {{}, entryError};
 
@@ -576,8 +588,9 @@ CoverFile checkedCover(const QByteArray &p_Data, const QByteArray &p_OutsidePhot
     if (description.photoEntry == QLatin1String(MimetypeEntry) ||
         description.photoEntry == QLatin1String(DescriptionEntry)) {
         return {{},
-                tr("Its description names the entry “%1” as its photo, which holds no photo "
-                   "in any cover.")
+                CoverFiles::tr(
+                    "Its description names the entry “%1” as its photo, which holds no photo "
+                    "in any cover.")
                     .arg(description.photoEntry)};
     }
     const QByteArray photoName = description.photoEntry.toUtf8();
@@ -586,20 +599,22 @@ CoverFile checkedCover(const QByteArray &p_Data, const QByteArray &p_OutsidePhot
     if (photoIndex >= 0) {
         InPlaceEntry photo{inPlace, {}};
         entryError = readEntry(archive.get(), zip_uint64_t(photoIndex), MaxPhotoEntryBytes,
-                               tr("photo"), cover.state.photo.bytes, &photo);
+                               CoverFiles::tr("photo"), cover.state.photo.bytes, &photo);
         if (!entryError.isEmpty())
             return {{}, entryError};
         p_Photo = photo.place;
     } else if (p_OutsidePhoto.isEmpty()) {
-        return {{}, tr("Its photo “%1” is missing from the file.").arg(description.photoEntry)};
+        return {
+            {},
+            CoverFiles::tr("Its photo “%1” is missing from the file.").arg(description.photoEntry)};
     } else {
         cover.state.photo.bytes = p_OutsidePhoto;
     }
     // A cover without a photo has no photo entry at all.
     if (p_Photo.size == 0 && cover.state.photo.bytes.isEmpty())
-        return {
-            {},
-            tr("Its photo “%1” is empty: the entry holds no bytes.").arg(description.photoEntry)};
+        return {{},
+                CoverFiles::tr("Its photo “%1” is empty: the entry holds no bytes.")
+                    .arg(description.photoEntry)};
     return cover;
 }
 
@@ -631,17 +646,17 @@ CoverFile readCoverFile(const QString &p_FileName)
     case FileBytes::None:
         return parseCover(std::move(file.bytes));
     case FileBytes::Missing:
-        return {{}, tr("The file does not exist.")};
+        return {{}, CoverFiles::tr("The file does not exist.")};
     case FileBytes::Folder:
-        return {{}, tr("It is a folder, not a cover file.")};
+        return {{}, CoverFiles::tr("It is a folder, not a cover file.")};
     case FileBytes::NotRegular:
-        return {{}, tr("It is not a regular file but a device, a pipe or a socket.")};
+        return {{}, CoverFiles::tr("It is not a regular file but a device, a pipe or a socket.")};
     case FileBytes::TooLarge:
         return {{}, tooLarge(QFileInfo(p_FileName).size())};
     case FileBytes::Unreadable:
         break;
     }
-    return {{}, tr("It cannot be read.")};
+    return {{}, CoverFiles::tr("It cannot be read.")};
 }
 
 bool startsAsCoverFile(const QByteArray &p_Head)

@@ -11,10 +11,10 @@
 #include <iterator>
 
 namespace {
-QString tr(const char *p_Text)
+struct CoverFiles
 {
-    return QCoreApplication::translate("CoverFile", p_Text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CoverFiles)
+};
 
 // The keys of the four texts, in the cover's order, and how a message names them.
 struct TextRole
@@ -24,10 +24,10 @@ struct TextRole
     CoverTextState CoverState::*member;
 };
 const TextRole TextRoles[] = {
-    {"title", QT_TRANSLATE_NOOP("CoverFile", "the title"), &CoverState::title},
-    {"subtitle", QT_TRANSLATE_NOOP("CoverFile", "the subtitle"), &CoverState::subTitle},
-    {"header", QT_TRANSLATE_NOOP("CoverFile", "the header"), &CoverState::header},
-    {"body", QT_TRANSLATE_NOOP("CoverFile", "the body text"), &CoverState::text},
+    {"title", QT_TRANSLATE_NOOP("CoverFiles", "the title"), &CoverState::title},
+    {"subtitle", QT_TRANSLATE_NOOP("CoverFiles", "the subtitle"), &CoverState::subTitle},
+    {"header", QT_TRANSLATE_NOOP("CoverFiles", "the header"), &CoverState::header},
+    {"body", QT_TRANSLATE_NOOP("CoverFiles", "the body text"), &CoverState::text},
 };
 
 // Font weights go into the file on the OpenType scale (100 thin to 900 black,
@@ -161,7 +161,8 @@ public:
 
     bool wrongKind(const QString &p_What, const QString &p_Kind)
     {
-        return fail(tr("Its description is damaged: %1 is not %2.").arg(p_What, p_Kind));
+        return fail(
+            CoverFiles::tr("Its description is damaged: %1 is not %2.").arg(p_What, p_Kind));
     }
 
     bool object(const QJsonObject &p_Parent, const char *p_Key, const QString &p_What,
@@ -169,7 +170,7 @@ public:
     {
         const QJsonValue value = p_Parent.value(QLatin1String(p_Key));
         if (!value.isObject())
-            return wrongKind(p_What, tr("a group of values"));
+            return wrongKind(p_What, CoverFiles::tr("a group of values"));
         p_Object = value.toObject();
         return true;
     }
@@ -179,7 +180,7 @@ public:
     {
         const QJsonValue value = p_Parent.value(QLatin1String(p_Key));
         if (!value.isString())
-            return wrongKind(p_What, tr("text"));
+            return wrongKind(p_What, CoverFiles::tr("text"));
         p_String = value.toString();
         return true;
     }
@@ -189,7 +190,7 @@ public:
     {
         const QJsonValue value = p_Parent.value(QLatin1String(p_Key));
         if (!value.isDouble() || !std::isfinite(value.toDouble()))
-            return wrongKind(p_What, tr("a number"));
+            return wrongKind(p_What, CoverFiles::tr("a number"));
         p_Number = value.toDouble();
         return true;
     }
@@ -201,12 +202,13 @@ public:
         if (!this->number(p_Parent, p_Key, p_What, number))
             return false;
         if (number != std::floor(number) || number < p_Min || number > p_Max) {
-            return fail(tr("Its description is damaged: %1 is %2, not a whole number from %3 "
-                           "to %4.")
-                            .arg(p_What)
-                            .arg(number)
-                            .arg(p_Min)
-                            .arg(p_Max));
+            return fail(
+                CoverFiles::tr("Its description is damaged: %1 is %2, not a whole number from %3 "
+                               "to %4.")
+                    .arg(p_What)
+                    .arg(number)
+                    .arg(p_Min)
+                    .arg(p_Max));
         }
         p_Integer = int(number);
         return true;
@@ -220,7 +222,7 @@ public:
         if (value.isUndefined())
             return true;
         if (!value.isBool())
-            return wrongKind(p_What, tr("true or false"));
+            return wrongKind(p_What, CoverFiles::tr("true or false"));
         p_Bool = value.toBool();
         return true;
     }
@@ -252,8 +254,8 @@ public:
         double x = 0.0;
         double y = 0.0;
         if (!this->object(p_Parent, p_Key, p_What, object) ||
-            !number(object, "x", tr("%1 (x)").arg(p_What), x) ||
-            !number(object, "y", tr("%1 (y)").arg(p_What), y))
+            !number(object, "x", CoverFiles::tr("%1 (x)").arg(p_What), x) ||
+            !number(object, "y", CoverFiles::tr("%1 (y)").arg(p_What), y))
             return false;
         p_Point = QPointF(x, y);
         return true;
@@ -272,7 +274,7 @@ public:
         int green = 0;
         int blue = 0;
         int alpha = 0;
-        const QString what = tr("the colour of %1").arg(p_What);
+        const QString what = CoverFiles::tr("the colour of %1").arg(p_What);
         if (!this->object(p_Parent, "color", what, object) ||
             !integer(object, "red", what, 0, 255, red) ||
             !integer(object, "green", what, 0, 255, green) ||
@@ -286,7 +288,7 @@ public:
     bool font(const QJsonObject &p_Parent, const QString &p_What, QFont &p_Font)
     {
         QJsonObject object;
-        const QString what = tr("the font of %1").arg(p_What);
+        const QString what = CoverFiles::tr("the font of %1").arg(p_What);
         if (!this->object(p_Parent, "font", what, object))
             return false;
 
@@ -306,19 +308,21 @@ public:
             if (!number(object, "pointSize", what, size))
                 return false;
             if (!(size > 0.0))
-                return fail(tr("Its description is damaged: the font size of %1 is %2 points.")
-                                .arg(p_What)
-                                .arg(size));
+                return fail(
+                    CoverFiles::tr("Its description is damaged: the font size of %1 is %2 points.")
+                        .arg(p_What)
+                        .arg(size));
             font.setPointSizeF(size);
         } else {
             int size = 0;
-            if (!integer(object, "pixelSize", tr("the font size of %1").arg(p_What), 1, INT_MAX,
-                         size))
+            if (!integer(object, "pixelSize", CoverFiles::tr("the font size of %1").arg(p_What), 1,
+                         INT_MAX, size))
                 return false;
             font.setPixelSize(size);
         }
         int weight = 0;
-        if (!integer(object, "weight", tr("the font weight of %1").arg(p_What), 1, 1000, weight))
+        if (!integer(object, "weight", CoverFiles::tr("the font weight of %1").arg(p_What), 1, 1000,
+                     weight))
             return false;
         setOpenTypeWeight(font, weight);
         QFont::Style style = QFont::StyleNormal;
@@ -348,7 +352,7 @@ private:
         double letterSpacing = defaults.letterSpacing();
         double wordSpacing = defaults.wordSpacing();
         QFont::Capitalization capitalization = defaults.capitalization();
-        const QString spacingWhat = tr("the letter spacing of %1").arg(p_What);
+        const QString spacingWhat = CoverFiles::tr("the letter spacing of %1").arg(p_What);
         if (!optionalBool(p_Object, "underline", p_What, underline) ||
             !optionalBool(p_Object, "overline", p_What, overline) ||
             !optionalBool(p_Object, "strikeOut", p_What, strikeOut) ||
@@ -366,7 +370,8 @@ private:
                 return false;
         }
         if (p_Object.contains(QLatin1String("wordSpacing")) &&
-            !number(p_Object, "wordSpacing", tr("the word spacing of %1").arg(p_What), wordSpacing))
+            !number(p_Object, "wordSpacing", CoverFiles::tr("the word spacing of %1").arg(p_What),
+                    wordSpacing))
             return false;
 
         if (underline != defaults.underline())
@@ -411,8 +416,8 @@ QString checkPoint(QPointF p_Point, const QString &p_What)
     if (std::isfinite(p_Point.x()) && std::isfinite(p_Point.y()) &&
         std::abs(p_Point.x()) <= MaxCoverCoordinate && std::abs(p_Point.y()) <= MaxCoverCoordinate)
         return {};
-    return tr("The position of %1 (%2, %3) lies too far from the page; Quillbay takes "
-              "positions of up to %4 units from it.")
+    return CoverFiles::tr("The position of %1 (%2, %3) lies too far from the page; Quillbay takes "
+                          "positions of up to %4 units from it.")
         .arg(p_What)
         .arg(p_Point.x())
         .arg(p_Point.y())
@@ -422,19 +427,20 @@ QString checkPoint(QPointF p_Point, const QString &p_What)
 QString checkFont(const QFont &p_Font, const QString &p_What)
 {
     if (p_Font.family().size() > MaxFontNameLength || p_Font.styleName().size() > MaxFontNameLength)
-        return tr("The font name of %1 is longer than any font's.").arg(p_What);
+        return CoverFiles::tr("The font name of %1 is longer than any font's.").arg(p_What);
     const bool points = p_Font.pointSizeF() > 0;
     if (points ? p_Font.pointSizeF() > MaxCoverPointSize : p_Font.pixelSize() > MaxCoverPixelSize) {
-        const QString size = points ? tr("%1 points").arg(p_Font.pointSizeF())
-                                    : tr("%1 pixels").arg(p_Font.pixelSize());
-        const QString limit = points ? tr("%1 points").arg(MaxCoverPointSize)
-                                     : tr("%1 pixels").arg(MaxCoverPixelSize);
-        return tr("The font of %1 is %2 large; Quillbay lays out fonts of up to %3.")
+        const QString size = points ? CoverFiles::tr("%1 points").arg(p_Font.pointSizeF())
+                                    : CoverFiles::tr("%1 pixels").arg(p_Font.pixelSize());
+        const QString limit = points ? CoverFiles::tr("%1 points").arg(MaxCoverPointSize)
+                                     : CoverFiles::tr("%1 pixels").arg(MaxCoverPixelSize);
+        return CoverFiles::tr("The font of %1 is %2 large; Quillbay lays out fonts of up to %3.")
             .arg(p_What, size, limit);
     }
     if (std::abs(p_Font.letterSpacing()) > MaxSpacing ||
         std::abs(p_Font.wordSpacing()) > MaxSpacing) {
-        return tr("The spacing of the font of %1 is larger than Quillbay lays out (at most %2).")
+        return CoverFiles::tr(
+                   "The spacing of the font of %1 is larger than Quillbay lays out (at most %2).")
             .arg(p_What)
             .arg(MaxSpacing);
     }
@@ -446,9 +452,9 @@ QString checkCoverState(const CoverState &p_State)
 {
     for (const TextRole &role : TextRoles) {
         const CoverTextState &text = p_State.*role.member;
-        const QString what = tr(role.name);
+        const QString what = CoverFiles::tr(role.name);
         if (text.text.size() > MaxCoverTextLength) {
-            return tr("%1 has %2 characters; a cover text may have at most %3.")
+            return CoverFiles::tr("%1 has %2 characters; a cover text may have at most %3.")
                 .arg(what)
                 .arg(text.text.size())
                 .arg(MaxCoverTextLength);
@@ -457,22 +463,25 @@ QString checkCoverState(const CoverState &p_State)
         if (!fontError.isEmpty())
             return fontError;
     }
-    for (const QString &error : {checkPoint(p_State.titleBlockPos, tr("the title block")),
-                                 checkPoint(p_State.headerBlockPos, tr("the header block")),
-                                 checkPoint(p_State.photo.pos, tr("the photo"))}) {
+    for (const QString &error :
+         {checkPoint(p_State.titleBlockPos, CoverFiles::tr("the title block")),
+          checkPoint(p_State.headerBlockPos, CoverFiles::tr("the header block")),
+          checkPoint(p_State.photo.pos, CoverFiles::tr("the photo"))}) {
         if (!error.isEmpty())
             return error;
     }
     const double scale = p_State.photo.scale;
     if (!(scale >= MinPhotoScale && scale <= MaxPhotoScale)) {
-        return tr("The photo's scale of %1 is not one Quillbay can show (from %2 to %3).")
+        return CoverFiles::tr(
+                   "The photo's scale of %1 is not one Quillbay can show (from %2 to %3).")
             .arg(scale)
             .arg(MinPhotoScale)
             .arg(MaxPhotoScale);
     }
     const double rotation = p_State.photo.rotation;
     if (!(std::abs(rotation) <= MaxCoverCoordinate)) {
-        return tr("The photo's rotation of %1 degrees is not one Quillbay can show.").arg(rotation);
+        return CoverFiles::tr("The photo's rotation of %1 degrees is not one Quillbay can show.")
+            .arg(rotation);
     }
     return {};
 }
@@ -505,37 +514,44 @@ CoverDescription parseCoverDescription(const QByteArray &p_Json)
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(p_Json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return {{}, {}, tr("Its description is damaged (%1).").arg(parseError.errorString())};
+        return {{},
+                {},
+                CoverFiles::tr("Its description is damaged (%1).").arg(parseError.errorString())};
     if (!document.isObject())
-        return {{}, {}, tr("Its description is damaged: it holds no cover.")};
+        return {{}, {}, CoverFiles::tr("Its description is damaged: it holds no cover.")};
     const QJsonObject root = document.object();
 
     DescriptionReader reader;
     QString version;
     int major = 0;
     int minor = 0;
-    if (!reader.string(root, "version", tr("the format version"), version))
+    if (!reader.string(root, "version", CoverFiles::tr("the format version"), version))
         return {{}, {}, reader.error()};
     if (!parseVersion(version, major, minor))
-        return {{}, {}, tr("Its format version “%1” is not one Quillbay knows.").arg(version)};
+        return {{},
+                {},
+                CoverFiles::tr("Its format version “%1” is not one Quillbay knows.").arg(version)};
     if (major > CoverFormatMajor) {
         return {{},
                 {},
-                tr("It was saved in cover format %1 by a newer Quillbay; this Quillbay reads "
-                   "format %2.x and older. Update Quillbay to open it.")
+                CoverFiles::tr(
+                    "It was saved in cover format %1 by a newer Quillbay; this Quillbay reads "
+                    "format %2.x and older. Update Quillbay to open it.")
                     .arg(version)
                     .arg(CoverFormatMajor)};
     }
     if (major < 1)
-        return {{}, {}, tr("Its format version “%1” is not one Quillbay knows.").arg(version)};
+        return {{},
+                {},
+                CoverFiles::tr("Its format version “%1” is not one Quillbay knows.").arg(version)};
 
     CoverDescription description;
     CoverState &state = description.state;
     QJsonObject texts;
-    if (!reader.object(root, "texts", tr("the list of texts"), texts))
+    if (!reader.object(root, "texts", CoverFiles::tr("the list of texts"), texts))
         return {{}, {}, reader.error()};
     for (const TextRole &role : TextRoles) {
-        const QString what = tr(role.name);
+        const QString what = CoverFiles::tr(role.name);
         CoverTextState &text = state.*role.member;
         QJsonObject object;
         if (!reader.object(texts, role.key, what, object) ||
@@ -546,19 +562,22 @@ CoverDescription parseCoverDescription(const QByteArray &p_Json)
 
     QJsonObject blocks;
     QJsonObject photo;
-    if (!reader.object(root, "blocks", tr("the block positions"), blocks) ||
-        !reader.point(blocks, "title", tr("the position of the title block"),
+    if (!reader.object(root, "blocks", CoverFiles::tr("the block positions"), blocks) ||
+        !reader.point(blocks, "title", CoverFiles::tr("the position of the title block"),
                       state.titleBlockPos) ||
-        !reader.point(blocks, "header", tr("the position of the header block"),
+        !reader.point(blocks, "header", CoverFiles::tr("the position of the header block"),
                       state.headerBlockPos) ||
-        !reader.object(root, "photo", tr("the photo"), photo) ||
-        !reader.point(root, "photo", tr("the position of the photo"), state.photo.pos) ||
-        !reader.number(photo, "scale", tr("the photo's scale"), state.photo.scale) ||
-        !reader.number(photo, "rotation", tr("the photo's rotation"), state.photo.rotation))
+        !reader.object(root, "photo", CoverFiles::tr("the photo"), photo) ||
+        !reader.point(root, "photo", CoverFiles::tr("the position of the photo"),
+                      state.photo.pos) ||
+        !reader.number(photo, "scale", CoverFiles::tr("the photo's scale"), state.photo.scale) ||
+        !reader.number(photo, "rotation", CoverFiles::tr("the photo's rotation"),
+                       state.photo.rotation))
         return {{}, {}, reader.error()};
     const QJsonValue entry = photo.value(QLatin1String("entry"));
     if (!entry.isNull() && !entry.isUndefined() &&
-        !reader.string(photo, "entry", tr("the name of the photo"), description.photoEntry))
+        !reader.string(photo, "entry", CoverFiles::tr("the name of the photo"),
+                       description.photoEntry))
         return {{}, {}, reader.error()};
 
     const QString error = checkCoverState(state);

@@ -26,10 +26,10 @@
 #include <jpeglib.h>
 
 namespace {
-QString tr(const char *p_Text)
+struct CoverPdfOutput
 {
-    return QCoreApplication::translate("CoverPdf", p_Text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CoverPdfOutput)
+};
 
 // Unlike any image that the toolkit draws for a text.
 const QSize StandInSize(3, 7);
@@ -391,13 +391,13 @@ QString finishCoverPdf(const CoverPdfParts &p_Parts, QIODevice &p_Target)
         pdf.processMemoryFile("cover", p_Parts.page.constData(), size_t(p_Parts.page.size()));
         std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
         if (pages.size() != 1)
-            return tr("The page was not drawn.");
+            return CoverPdfOutput::tr("The page was not drawn.");
         QPDFPageObjectHelper &page = pages.front();
         QPDFObjectHandle image;
         if (p_Parts.hasPhoto) {
             image = findStandIn(page);
             if (!image.isInitialized() || !image.isIndirect())
-                return tr("The photo was not drawn.");
+                return CoverPdfOutput::tr("The photo was not drawn.");
             putPhoto(pdf, image, p_Parts.photo);
         }
         setBoxes(pdf, page, p_Parts);
@@ -420,10 +420,10 @@ QString finishCoverPdf(const CoverPdfParts &p_Parts, QIODevice &p_Target)
             return {};
     } catch (const std::exception &p_Error) {
         if (!sink.writeFailed())
-            return tr("The PDF could not be put together: %1")
+            return CoverPdfOutput::tr("The PDF could not be put together: %1")
                 .arg(QString::fromStdString(p_Error.what()));
     }
     if (sink.writeFailed())
         return p_Target.errorString();
-    return tr("The PDF could not be put together.");
+    return CoverPdfOutput::tr("The PDF could not be put together.");
 }

@@ -5,10 +5,10 @@
 #include <QLibrary>
 
 namespace {
-QString tr(const char *p_Text)
+struct FilesModule
 {
-    return QCoreApplication::translate("DocumentFiles", p_Text);
-}
+    Q_DECLARE_TR_FUNCTIONS(FilesModule)
+};
 
 struct Loaded
 {
@@ -50,9 +50,9 @@ const DocumentFiles *loadDocumentFiles(const QString &p_FileName, QString &p_Err
         p_Error.clear();
         return files;
     }
-    const QString reason =
-        !entry ? module.errorString() : tr("It belongs to another version of Quillbay.");
-    p_Error = tr("Quillbay's file library \"%1\" could not be loaded. %2")
+    const QString reason = !entry ? module.errorString()
+                                  : FilesModule::tr("It belongs to another version of Quillbay.");
+    p_Error = FilesModule::tr("Quillbay's file library \"%1\" could not be loaded. %2")
                   .arg(QDir::toNativeSeparators(module.fileName()), reason);
     return nullptr;
 }

@@ -19,10 +19,10 @@
 #include <vector>
 
 namespace {
-QString tr(const char *p_Text)
+struct PdfCover
 {
-    return QCoreApplication::translate("PdfCover", p_Text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PdfCover)
+};
 
 CoverPdf refused(const QString &p_Reason, const QString &p_Details = {})
 {
@@ -83,10 +83,10 @@ void addStream(std::set<QPDFObjGen> &p_Streams, QPDFObjectHandle p_FileSpec, QSt
     if (stream.isInitialized())
         p_Streams.insert(stream.getObjGen());
     else if (p_Error.isEmpty() && damaged)
-        p_Error = tr("Its cover is attached, but the attachment is damaged: the PDF does not "
+        p_Error = PdfCover::tr("Its cover is attached, but the attachment is damaged: the PDF does not "
                      "hold it where it says it does, so it cannot be read.");
     else if (p_Error.isEmpty())
-        p_Error = tr("Its cover is named, but no file is attached under that name.");
+        p_Error = PdfCover::tr("Its cover is named, but no file is attached under that name.");
 }
 
 // A node seen before is passed over, so that a loop hides no sibling.
@@ -98,8 +98,9 @@ void walkNames(QPDFObjectHandle p_Node, int p_Depth, std::set<QPDFObjGen> &p_See
     if (p_Node.isIndirect() && !p_Seen.insert(p_Node.getObjGen()).second)
         return;
     if (p_Depth > MaxNamesTreeDepth) {
-        p_Listing.error = tr("Its list of attached files is nested more than %1 levels deep.")
-                              .arg(MaxNamesTreeDepth);
+        p_Listing.error =
+            PdfCover::tr("Its list of attached files is nested more than %1 levels deep.")
+                .arg(MaxNamesTreeDepth);
         return;
     }
     const std::string coverName = CoverAttachmentName.toStdString();
@@ -108,9 +109,10 @@ void walkNames(QPDFObjectHandle p_Node, int p_Depth, std::set<QPDFObjGen> &p_See
         const int count = names.getArrayNItems();
         for (int index = 0; index + 1 < count && p_Listing.error.isEmpty(); index += 2) {
             if (++p_Entries > MaxAttachmentEntries) {
-                p_Listing.error = tr("It has more than %1 attached files; a PDF that Quillbay "
-                                     "wrote has one.")
-                                      .arg(MaxAttachmentEntries);
+                p_Listing.error =
+                    PdfCover::tr("It has more than %1 attached files; a PDF that Quillbay "
+                                 "wrote has one.")
+                        .arg(MaxAttachmentEntries);
                 return;
             }
             QPDFObjectHandle key = names.getArrayItem(index);
@@ -123,9 +125,10 @@ void walkNames(QPDFObjectHandle p_Node, int p_Depth, std::set<QPDFObjGen> &p_See
         const int count = kids.getArrayNItems();
         for (int index = 0; index < count && p_Listing.error.isEmpty(); ++index) {
             if (++p_Entries > MaxAttachmentEntries) {
-                p_Listing.error = tr("It has more than %1 attached files; a PDF that Quillbay "
-                                     "wrote has one.")
-                                      .arg(MaxAttachmentEntries);
+                p_Listing.error =
+                    PdfCover::tr("It has more than %1 attached files; a PDF that Quillbay "
+                                 "wrote has one.")
+                        .arg(MaxAttachmentEntries);
                 return;
             }
             walkNames(kids.getArrayItem(index), p_Depth + 1, p_Seen, p_Entries, p_Listing);
@@ -147,9 +150,10 @@ Listing listCovers(QPDF &p_Pdf)
     if (associated.isArray() && listing.error.isEmpty()) {
         const int count = associated.getArrayNItems();
         if (count > MaxAttachmentEntries)
-            listing.error = tr("It has more than %1 associated files; a PDF that Quillbay "
-                               "wrote has one.")
-                                .arg(MaxAttachmentEntries);
+            listing.error =
+                PdfCover::tr("It has more than %1 associated files; a PDF that Quillbay "
+                             "wrote has one.")
+                    .arg(MaxAttachmentEntries);
         for (int index = 0; index < count && listing.error.isEmpty(); ++index) {
             QPDFObjectHandle entry = associated.getArrayItem(index);
             if (entry.isDictionary() && namesCover(entry))
@@ -165,16 +169,18 @@ QString pickCover(const Listing &p_Listing, QPDFObjGen &p_Cover)
     if (!p_Listing.error.isEmpty())
         return p_Listing.error;
     if (p_Listing.named.empty() && p_Listing.associated.empty())
-        return tr("It holds no Quillbay cover: it is a PDF that Quillbay did not write, or "
-                  "one that lost its attached cover.");
+        return PdfCover::tr(
+            "It holds no Quillbay cover: it is a PDF that Quillbay did not write, or "
+            "one that lost its attached cover.");
     if (p_Listing.named.size() > 1 || p_Listing.associated.size() > 1)
-        return tr("It holds two different covers named “%1”; Quillbay cannot tell which "
-                  "one is the cover of this page.")
+        return PdfCover::tr("It holds two different covers named “%1”; Quillbay cannot tell which "
+                            "one is the cover of this page.")
             .arg(CoverAttachmentName);
     if (!p_Listing.named.empty() && !p_Listing.associated.empty() &&
         p_Listing.named != p_Listing.associated)
-        return tr("Its list of attached files and its list of associated files name "
-                  "different covers; Quillbay cannot tell which one is the cover of this page.");
+        return PdfCover::tr(
+            "Its list of attached files and its list of associated files name "
+            "different covers; Quillbay cannot tell which one is the cover of this page.");
     p_Cover = p_Listing.named.empty() ? *p_Listing.associated.begin() : *p_Listing.named.begin();
     return {};
 }
@@ -189,8 +195,9 @@ QString unpackCover(QPDFObjectHandle p_Stream, QByteArray &p_Bytes)
                           (filter.isArray() && filter.getArrayNItems() == 1 &&
                            filter.getArrayItem(0).isNameAndEquals("/FlateDecode"));
     if (!(filter.isNull() || deflated) || !dict.getKey("/DecodeParms").isNull())
-        return tr("Its cover is stored in a way that a PDF from Quillbay never uses; it was "
-                  "not unpacked.");
+        return PdfCover::tr(
+            "Its cover is stored in a way that a PDF from Quillbay never uses; it was "
+            "not unpacked.");
     CappedSink sink(MaxCoverFileBytes);
     bool succeeded = false;
     try {
@@ -199,11 +206,11 @@ QString unpackCover(QPDFObjectHandle p_Stream, QByteArray &p_Bytes)
         succeeded = false;
     }
     if (sink.overflowed())
-        return tr("Its cover would unpack to more than a cover file can be (at most %1 MB); "
+        return PdfCover::tr("Its cover would unpack to more than a cover file can be (at most %1 MB); "
                   "it was not unpacked.")
             .arg(megabytes(MaxCoverFileBytes));
     if (!succeeded)
-        return tr("Its cover is damaged and cannot be unpacked.");
+        return PdfCover::tr("Its cover is damaged and cannot be unpacked.");
     p_Bytes = sink.take();
     return {};
 }
@@ -224,8 +231,9 @@ QString outsidePhoto(QPDFObjectHandle p_CoverStream, QByteArray &p_Photo)
         link.isDictionary() ? link.getKey("/SHA256") : QPDFObjectHandle::newNull();
     if (!image.isStream() || !size.isInteger() || size.getIntValue() <= 0 ||
         size.getIntValue() > MaxPhotoEntryBytes || !hash.isString())
-        return tr("Its cover's photo is on its page, but the cover names the page's image in "
-                  "a way that a PDF from Quillbay never does.");
+        return PdfCover::tr(
+            "Its cover's photo is on its page, but the cover names the page's image in "
+            "a way that a PDF from Quillbay never does.");
     CappedSink sink(size.getIntValue());
     bool succeeded = false;
     try {
@@ -237,7 +245,7 @@ QString outsidePhoto(QPDFObjectHandle p_CoverStream, QByteArray &p_Photo)
     if (!succeeded || p_Photo.size() != size.getIntValue() ||
         sha256Hex(p_Photo) != QByteArray::fromStdString(hash.getStringValue())) {
         p_Photo.clear();
-        return tr("The photo on its page is no longer the photo that its cover was saved with: "
+        return PdfCover::tr("The photo on its page is no longer the photo that its cover was saved with: "
                   "the PDF was changed after Quillbay wrote it, and the cover cannot be opened "
                   "with its photo.");
     }
@@ -286,13 +294,13 @@ CoverPdf unreadable(const QByteArray &p_Data, qpdf_error_code_e p_Code, const st
 {
     QString reason;
     if (p_Code == qpdf_e_password)
-        reason = tr("It is encrypted: it is locked with a password, and Quillbay cannot open "
+        reason = PdfCover::tr("It is encrypted: it is locked with a password, and Quillbay cannot open "
                     "an encrypted PDF.");
     else if (!p_Data.right(1024).contains("%%EOF"))
-        reason = tr("It is cut short: the end of the PDF is missing, as when a download or a "
+        reason = PdfCover::tr("It is cut short: the end of the PDF is missing, as when a download or a "
                     "copy stops early. Quillbay cannot find the cover in it.");
     else
-        reason = tr("It is damaged: the PDF's inner structure is broken, so Quillbay cannot "
+        reason = PdfCover::tr("It is damaged: the PDF's inner structure is broken, so Quillbay cannot "
                     "find its way to the cover in it.");
     return refused(reason, QString::fromStdString(p_Detail));
 }
@@ -301,12 +309,12 @@ CoverPdf unreadable(const QByteArray &p_Data, qpdf_error_code_e p_Code, const st
 CoverPdf parseCoverPdf(const QByteArray &p_Data)
 {
     if (p_Data.isEmpty())
-        return refused(tr("The file is empty."));
+        return refused(PdfCover::tr("The file is empty."));
     if (p_Data.size() > MaxCoverPdfBytes)
-        return refused(tr("It is %1 MB, more than a PDF of a cover can be (at most %2 MB).")
+        return refused(PdfCover::tr("It is %1 MB, more than a PDF of a cover can be (at most %2 MB).")
                            .arg(megabytes(p_Data.size()), megabytes(MaxCoverPdfBytes)));
     if (!startsAsPdf(p_Data))
-        return refused(tr("It is not a PDF file."));
+        return refused(PdfCover::tr("It is not a PDF file."));
     try {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
@@ -316,12 +324,13 @@ CoverPdf parseCoverPdf(const QByteArray &p_Data)
         pdf.setAttemptRecovery(false);
         pdf.processMemoryFile("PDF", p_Data.constData(), size_t(p_Data.size()));
         if (pdf.isEncrypted())
-            return refused(tr("It is encrypted, and Quillbay cannot open an encrypted PDF; a "
+            return refused(PdfCover::tr("It is encrypted, and Quillbay cannot open an encrypted PDF; a "
                               "PDF that Quillbay wrote never is."));
         if (pdf.getXRefTable().size() > size_t(MaxCoverPdfObjects))
-            return refused(tr("It has more than %1 objects; a PDF that Quillbay wrote has a "
-                              "few dozen.")
-                               .arg(MaxCoverPdfObjects));
+            return refused(
+                PdfCover::tr("It has more than %1 objects; a PDF that Quillbay wrote has a "
+                             "few dozen.")
+                    .arg(MaxCoverPdfObjects));
         QPDFObjGen coverStream;
         QString error = pickCover(listCovers(pdf), coverStream);
         if (!error.isEmpty())
@@ -337,7 +346,8 @@ CoverPdf parseCoverPdf(const QByteArray &p_Data)
         CoverPdf cover{parseCoverFile(coverFile, photo), originOf(pdf, p_Data), {}};
         if (!cover.cover.error.isEmpty())
             cover.cover.error =
-                tr("Its cover inside is not a cover Quillbay can open. %1").arg(cover.cover.error);
+                PdfCover::tr("Its cover inside is not a cover Quillbay can open. %1")
+                    .arg(cover.cover.error);
         return cover;
     } catch (const QPDFExc &p_Error) {
         return unreadable(p_Data, p_Error.getErrorCode(), p_Error.what());
@@ -353,17 +363,17 @@ CoverPdf readCoverPdf(const QString &p_FileName)
     case FileBytes::None:
         return parseCoverPdf(file.bytes);
     case FileBytes::Missing:
-        return refused(tr("The file does not exist."));
+        return refused(PdfCover::tr("The file does not exist."));
     case FileBytes::Folder:
-        return refused(tr("It is a folder, not a PDF file."));
+        return refused(PdfCover::tr("It is a folder, not a PDF file."));
     case FileBytes::NotRegular:
-        return refused(tr("It is not a regular file but a device, a pipe or a socket."));
+        return refused(PdfCover::tr("It is not a regular file but a device, a pipe or a socket."));
     case FileBytes::TooLarge:
         return refused(
-            tr("It is %1 MB, more than a PDF of a cover can be (at most %2 MB).")
+            PdfCover::tr("It is %1 MB, more than a PDF of a cover can be (at most %2 MB).")
                 .arg(megabytes(QFileInfo(p_FileName).size()), megabytes(MaxCoverPdfBytes)));
     case FileBytes::Unreadable:
         break;
     }
-    return refused(tr("It cannot be read."));
+    return refused(PdfCover::tr("It cannot be read."));
 }

@@ -14,11 +14,6 @@
 #include <QUuid>
 
 namespace {
-QString tr(const char *p_Text)
-{
-    return QCoreApplication::translate("RecoveryRecord", p_Text);
-}
-
 const QString LockSuffix = QStringLiteral(".lock");
 const QString NoteFile = QStringLiteral("record.json");
 const QString CoverPrefix = QStringLiteral("cover-");
@@ -66,12 +61,12 @@ QString lockError(const QLockFile &p_Lock, const QString &p_RecordPath)
     case QLockFile::NoError:
         break;
     case QLockFile::LockFailedError:
-        return tr("Another Quillbay holds the record.");
+        return RecoveryRecord::tr("Another Quillbay holds the record.");
     case QLockFile::PermissionError:
     case QLockFile::UnknownError:
         break;
     }
-    return tr("The record's lock file \"%1\" cannot be made.")
+    return RecoveryRecord::tr("The record's lock file \"%1\" cannot be made.")
         .arg(QDir::toNativeSeparators(p_RecordPath + LockSuffix));
 }
 
@@ -87,7 +82,7 @@ QString writeNote(const QString &p_FileName, const QJsonObject &p_Note)
     const QByteArray json = QJsonDocument(p_Note).toJson(QJsonDocument::Compact);
     if (file.open(QIODevice::WriteOnly) && file.write(json) == json.size() && file.commit())
         return {};
-    return tr("The record's note cannot be written: %1.").arg(file.errorString());
+    return RecoveryRecord::tr("The record's note cannot be written: %1.").arg(file.errorString());
 }
 } // namespace
 
@@ -146,7 +141,7 @@ RecoveredCover RecoveryRecord::read()
     RecoveredCover cover;
     const FileBytes noteBytes = readFileBytes(m_Path + QLatin1Char('/') + NoteFile, MaxNoteBytes);
     if (noteBytes.fault != FileBytes::None) {
-        cover.error = tr("Its note of what it holds cannot be read.");
+        cover.error = RecoveryRecord::tr("Its note of what it holds cannot be read.");
         return cover;
     }
     const QJsonObject note = QJsonDocument::fromJson(noteBytes.bytes).object();
@@ -159,23 +154,24 @@ RecoveredCover RecoveryRecord::read()
         !(fileName.isNull() || fileName.isString()) || !isPartName(coverFile, CoverPrefix) ||
         !(photoFile.isNull() || isPartName(photoFile.toString(), PhotoPrefix)) ||
         !cover.kept.isValid()) {
-        cover.error = tr("Its note of what it holds is damaged.");
+        cover.error = RecoveryRecord::tr("Its note of what it holds is damaged.");
         return cover;
     }
     cover.fileName = fileName.toString();
 
     CoverFile kept = readCoverFile(m_Path + QLatin1Char('/') + coverFile);
     if (!kept.error.isEmpty()) {
-        cover.error = tr("The cover kept in it was refused: %1").arg(kept.error);
+        cover.error = RecoveryRecord::tr("The cover kept in it was refused: %1").arg(kept.error);
         return cover;
     }
     cover.state = std::move(kept.state);
     if (photoFile.isString()) {
         const CoverFile photo = readCoverFile(m_Path + QLatin1Char('/') + photoFile.toString());
         if (!photo.error.isEmpty())
-            cover.error = tr("The photo kept in it was refused: %1").arg(photo.error);
+            cover.error =
+                RecoveryRecord::tr("The photo kept in it was refused: %1").arg(photo.error);
         else if (photo.state.photo.bytes.isEmpty())
-            cover.error = tr("The photo kept in it is missing.");
+            cover.error = RecoveryRecord::tr("The photo kept in it is missing.");
         if (!cover.error.isEmpty()) {
             cover.state = {};
             return cover;
@@ -248,7 +244,7 @@ QString RecoveryRecord::write(const Content &p_Content)
 {
     QDir folder(m_Path);
     const QString parent = QFileInfo(m_Path).path();
-    const QString cannotMake = tr("The folder \"%1\" cannot be made.");
+    const QString cannotMake = RecoveryRecord::tr("The folder \"%1\" cannot be made.");
     if (!m_Lock) {
         if (!QDir().mkpath(parent))
             return cannotMake.arg(QDir::toNativeSeparators(parent));

@@ -11,10 +11,10 @@
 #include <memory>
 
 namespace {
-QString tr(const char *p_Text)
+struct CoverFiles
 {
-    return QCoreApplication::translate("CoverFile", p_Text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CoverFiles)
+};
 
 struct ZipFileClose
 {
@@ -119,11 +119,11 @@ QString InPlaceZipSource::findStored(zip_t *p_Archive, zip_uint64_t p_Index,
                                      StoredPlace &p_Place)
 {
     const auto damaged = [](const QString &p_Detail) {
-        return tr("The file is damaged or incomplete (%1).").arg(p_Detail);
+        return CoverFiles::tr("The file is damaged or incomplete (%1).").arg(p_Detail);
     };
     constexpr zip_uint64_t Needed = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC;
     if ((p_Stat.valid & Needed) != Needed || p_Stat.comp_size != p_Stat.size)
-        return damaged(tr("its %1 is stored with two different sizes").arg(p_What));
+        return damaged(CoverFiles::tr("its %1 is stored with two different sizes").arg(p_What));
     // Raw, so that libzip opens a window on the data and nothing more; its
     // opening compares the local header with the central directory.
     const std::unique_ptr<zip_file_t, ZipFileClose> file(
@@ -142,12 +142,14 @@ QString InPlaceZipSource::findStored(zip_t *p_Archive, zip_uint64_t p_Index,
     const zip_uint64_t at = m_LastReadAt;
     const auto size = zip_uint64_t(m_Data.size());
     if (read == 0 || at >= size || p_Stat.size > size - at)
-        return tr("Its %1 ends before its declared size: the file is incomplete.").arg(p_What);
+        return CoverFiles::tr("Its %1 ends before its declared size: the file is incomplete.")
+            .arg(p_What);
     if (m_Data.at(qsizetype(at)) != first)
-        return damaged(tr("its %1 could not be found where the archive places it").arg(p_What));
+        return damaged(
+            CoverFiles::tr("its %1 could not be found where the archive places it").arg(p_What));
     const auto *data = reinterpret_cast<const Bytef *>(m_Data.constData()) + at;
     if (crcOfStored(data, size_t(p_Stat.size)) != p_Stat.crc)
-        return damaged(tr("the CRC of its %1 does not match").arg(p_What));
+        return damaged(CoverFiles::tr("the CRC of its %1 does not match").arg(p_What));
     p_Place = {qsizetype(at), qsizetype(p_Stat.size)};
     return {};
 }

@@ -12,10 +12,10 @@
 #include <QImageReader>
 
 namespace {
-QString tr(const char *p_Text)
+struct PhotoLoader
 {
-    return QCoreApplication::translate("PhotoLoader", p_Text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PhotoLoader)
+};
 } // namespace
 
 LoadedPhoto loadPhoto(const QString &p_FileName, qint64 p_MaxPixels)
@@ -25,26 +25,28 @@ LoadedPhoto loadPhoto(const QString &p_FileName, qint64 p_MaxPixels)
     case FileBytes::None:
         return decodePhoto(file.bytes, p_MaxPixels);
     case FileBytes::Missing:
-        return {{}, {}, tr("The file does not exist.")};
+        return {{}, {}, PhotoLoader::tr("The file does not exist.")};
     case FileBytes::Folder:
-        return {{}, {}, tr("It is a folder, not an image file.")};
+        return {{}, {}, PhotoLoader::tr("It is a folder, not an image file.")};
     case FileBytes::NotRegular:
-        return {{}, {}, tr("It is not a regular file but a device, a pipe or a socket.")};
+        return {
+            {}, {}, PhotoLoader::tr("It is not a regular file but a device, a pipe or a socket.")};
     case FileBytes::TooLarge:
-        return {{},
-                {},
-                tr("The file is larger than %1 GB, more than any photo Quillbay opens.")
-                    .arg(MaxPhotoFileBytes >> 30)};
+        return {
+            {},
+            {},
+            PhotoLoader::tr("The file is larger than %1 GB, more than any photo Quillbay opens.")
+                .arg(MaxPhotoFileBytes >> 30)};
     case FileBytes::Unreadable:
         break;
     }
-    return {{}, {}, tr("The file cannot be read.")};
+    return {{}, {}, PhotoLoader::tr("The file cannot be read.")};
 }
 
 LoadedPhoto decodePhoto(const QByteArray &p_Bytes, qint64 p_MaxPixels)
 {
     if (p_Bytes.isEmpty())
-        return {{}, {}, tr("The file is empty.")};
+        return {{}, {}, PhotoLoader::tr("The file is empty.")};
 
     QBuffer buffer;
     buffer.setData(p_Bytes);
@@ -56,21 +58,21 @@ LoadedPhoto decodePhoto(const QByteArray &p_Bytes, qint64 p_MaxPixels)
     QImageReader::setAllocationLimit(0);
 #endif
     if (!reader.canRead())
-        return {{}, {}, tr("It is not an image in a format that Quillbay can read.")};
+        return {{}, {}, PhotoLoader::tr("It is not an image in a format that Quillbay can read.")};
     // An icon is no photo, and its size cannot be trusted: the toolkit
     // reports an icon's own directory (256 x 256 at most), whatever the PNG
     // inside declares, so the checks below would pass a PNG of gigapixels.
     // Bounding it would take a parser of the icon format of our own.
     const QByteArray fileFormat = reader.format();
     if (fileFormat == "ico" || fileFormat == "cur")
-        return {{}, {}, tr("It is an icon file, not a photo; Quillbay does not open icons.")};
+        return {{}, {}, PhotoLoader::tr("It is an icon file, not a photo; Quillbay does not open icons.")};
 
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > p_MaxPixels) {
         return {{},
                 {},
-                tr("Its %1 × %2 pixels are more than Quillbay can hold in memory "
-                   "(at most %3 megapixels).")
+                PhotoLoader::tr("Its %1 × %2 pixels are more than Quillbay can hold in memory "
+                                "(at most %3 megapixels).")
                     .arg(size.width())
                     .arg(size.height())
                     .arg(double(p_MaxPixels) / 1e6, 0, 'g', 3)};
@@ -79,20 +81,21 @@ LoadedPhoto decodePhoto(const QByteArray &p_Bytes, qint64 p_MaxPixels)
     const qint64 decodedBytes = qint64(size.width()) * size.height() * 4;
     if (size.isValid() && qint64(size.width()) * size.height() > FreePhotoPixels &&
         decodedBytes > MaxPhotoExpansion * p_Bytes.size()) {
-        return {{},
-                {},
-                tr("Its %1 × %2 pixels would take %3 MB of memory, from a file of %4 KB; "
-                   "a camera photo of that size comes in a much larger file. It was not "
-                   "decoded.")
-                    .arg(size.width())
-                    .arg(size.height())
-                    .arg(decodedBytes >> 20)
-                    .arg(p_Bytes.size() >> 10)};
+        return {
+            {},
+            {},
+            PhotoLoader::tr("Its %1 × %2 pixels would take %3 MB of memory, from a file of %4 KB; "
+                            "a camera photo of that size comes in a much larger file. It was not "
+                            "decoded.")
+                .arg(size.width())
+                .arg(size.height())
+                .arg(decodedBytes >> 20)
+                .arg(p_Bytes.size() >> 10)};
     }
 
     // The walk to a large file's end takes milliseconds: on another core it
     // goes beside the decoding, and a cut file is refused once that is done.
-    const QString endsEarly = tr("The image data is incomplete: the file ends too early.");
+    const QString endsEarly = PhotoLoader::tr("The image data is incomplete: the file ends too early.");
     constexpr qint64 WorthAThread = qint64(1) << 20;
     bool cut = false;
     const auto checkEnd = [&cut, &fileFormat, &p_Bytes] {
@@ -121,7 +124,9 @@ LoadedPhoto decodePhoto(const QByteArray &p_Bytes, qint64 p_MaxPixels)
     if (cut)
         return {{}, {}, endsEarly};
     if (!read)
-        return {
-            {}, {}, tr("The image data is damaged or incomplete (%1).").arg(reader.errorString())};
+        return {{},
+                {},
+                PhotoLoader::tr("The image data is damaged or incomplete (%1).")
+                    .arg(reader.errorString())};
     return {orientedPhoto(std::move(image), reader.transformation()), p_Bytes, {}};
 }

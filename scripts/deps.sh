@@ -11,6 +11,8 @@ run_packages=(
     libzip-dev pkg-config       # cover files are ZIP containers
     zlib1g-dev                  # PNG export's compression
     libqpdf-dev libjpeg-dev     # the cover's PDF: finished and read back by qpdf
+    qttools5-dev qttools5-dev-tools  # lupdate and lrelease for the translations
+    qttranslations5-l10n        # the toolkit's own dialogs in the user's language
 )
 test_packages=(
     "${run_packages[@]}"
@@ -25,6 +27,7 @@ test_packages=(
     fonts-noto-color-emoji         # colour emoji in the cover texts and outputs
     fonts-wqy-microhei fonts-dejavu-core  # Chinese and Arabic among them
     libpng-dev pngcheck            # exported PNGs read back and checked
+    desktop-file-utils appstream   # the translated desktop entry and metainfo validated
 )
 sanitize_packages=(
     "${test_packages[@]}"
@@ -52,7 +55,8 @@ bench_packages=(
 # QUILLBAY_QT_MAJOR=6 scripts/test builds and tests against Qt 6 as well.
 # qt6-base-dev brings its tools, platform plugins and OpenGL headers along.
 if [ "${QUILLBAY_QT_MAJOR:-5}" = 6 ]; then
-    test_packages+=(qt6-base-dev qt6-image-formats-plugins)
+    test_packages+=(qt6-base-dev qt6-image-formats-plugins
+                    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 fi
 
 case "${1:-}" in

@@ -23,10 +23,10 @@
 #include <QtMath>
 
 namespace {
-QString tr(const char *p_Text)
+struct CoverExport
 {
-    return QCoreApplication::translate("CoverExport", p_Text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CoverExport)
+};
 
 // One pixel per unit of the page, which is 300 units an inch; recorded in the
 // file, so that a layout program places the image at the page's size.
@@ -36,9 +36,9 @@ constexpr int ImageDotsPerMeter = 11811;
 QString openTarget(QSaveFile &p_File)
 {
     if (QFileInfo(p_File.fileName()).isDir())
-        return tr("A folder of that name is in the way.");
+        return CoverExport::tr("A folder of that name is in the way.");
     if (!QFileInfo(p_File.fileName()).absoluteDir().exists())
-        return tr("The folder does not exist.");
+        return CoverExport::tr("The folder does not exist.");
     if (!p_File.open(QIODevice::WriteOnly))
         return p_File.errorString();
     return QString();
@@ -210,9 +210,11 @@ QString coverImageFormat(const QString &p_FileName, QByteArray &p_Format)
 {
     p_Format = QFileInfo(p_FileName).suffix().toLower().toLatin1();
     if (p_Format.isEmpty())
-        return tr("The name has no suffix, such as .png or .jpg, that names an image format.");
+        return CoverExport::tr(
+            "The name has no suffix, such as .png or .jpg, that names an image format.");
     if (!QImageWriter::supportedImageFormats().contains(p_Format))
-        return tr("Quillbay cannot write images of the type \".%1\"; use .png or .jpg.")
+        return CoverExport::tr(
+                   "Quillbay cannot write images of the type \".%1\"; use .png or .jpg.")
             .arg(QString::fromLatin1(p_Format));
     return QString();
 }

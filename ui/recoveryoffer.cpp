@@ -12,27 +12,27 @@
 #include <QPushButton>
 
 namespace {
-QString tr(const char *p_Text)
+struct RecoveryOffer
 {
-    return QCoreApplication::translate("RecoveryOffer", p_Text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecoveryOffer)
+};
 
 // The cover as the user knows it: its file's name, or else its title.
 QString coverName(const RecoveredCover &p_Cover)
 {
     if (!p_Cover.fileName.isEmpty())
-        return tr("“%1”").arg(QFileInfo(p_Cover.fileName).fileName());
+        return RecoveryOffer::tr("“%1”").arg(QFileInfo(p_Cover.fileName).fileName());
     const QString title = p_Cover.state.title.text.simplified();
     if (!title.isEmpty())
-        return tr("the cover “%1”").arg(title);
-    return tr("a cover");
+        return RecoveryOffer::tr("the cover “%1”").arg(title);
+    return RecoveryOffer::tr("a cover");
 }
 
 QString keptAt(const RecoveredCover &p_Cover)
 {
     if (!p_Cover.kept.isValid())
         return QString();
-    return tr(", last kept on %1")
+    return RecoveryOffer::tr(", last kept on %1")
         .arg(QLocale().toString(p_Cover.kept.toLocalTime(), QLocale::ShortFormat));
 }
 
@@ -40,13 +40,14 @@ QString keptAt(const RecoveredCover &p_Cover)
 // Escape does nothing, as neither answer is a safe way out.
 bool askToRecover(const RecoveredCover &p_Cover)
 {
-    QMessageBox box(QMessageBox::Question, tr("Recover Cover"),
-                    tr("Quillbay ended without saving %1%2.\n\nRecover it to go on where you "
-                       "left off, or discard it.")
-                        .arg(coverName(p_Cover), keptAt(p_Cover)));
+    QMessageBox box(
+        QMessageBox::Question, RecoveryOffer::tr("Recover Cover"),
+        RecoveryOffer::tr("Quillbay ended without saving %1%2.\n\nRecover it to go on where you "
+                          "left off, or discard it.")
+            .arg(coverName(p_Cover), keptAt(p_Cover)));
     box.setTextFormat(Qt::PlainText);
-    QPushButton *recover = box.addButton(tr("Recover"), QMessageBox::AcceptRole);
-    box.addButton(tr("Discard"), QMessageBox::DestructiveRole);
+    QPushButton *recover = box.addButton(RecoveryOffer::tr("Recover"), QMessageBox::AcceptRole);
+    box.addButton(RecoveryOffer::tr("Discard"), QMessageBox::DestructiveRole);
     box.setDefaultButton(recover);
     box.exec();
     return box.clickedButton() == recover;
@@ -56,13 +57,16 @@ bool askToRecover(const RecoveredCover &p_Cover)
 // newer one, so the default keeps it for later.
 bool askToDiscardRefused(const RecoveredCover &p_Cover, const QString &p_Reason)
 {
-    QMessageBox box(QMessageBox::Warning, tr("Recover Cover"),
-                    tr("Quillbay ended without saving %1%2, but what was kept cannot be "
-                       "recovered.\n\n%3\n\nDiscard it, or keep it for later?")
-                        .arg(coverName(p_Cover), keptAt(p_Cover), p_Reason));
+    QMessageBox box(
+        QMessageBox::Warning, RecoveryOffer::tr("Recover Cover"),
+        RecoveryOffer::tr("Quillbay ended without saving %1%2, but what was kept cannot be "
+                          "recovered.\n\n%3\n\nDiscard it, or keep it for later?")
+            .arg(coverName(p_Cover), keptAt(p_Cover), p_Reason));
     box.setTextFormat(Qt::PlainText);
-    QPushButton *discard = box.addButton(tr("Discard"), QMessageBox::DestructiveRole);
-    QPushButton *later = box.addButton(tr("Keep for Later"), QMessageBox::RejectRole);
+    QPushButton *discard =
+        box.addButton(RecoveryOffer::tr("Discard"), QMessageBox::DestructiveRole);
+    QPushButton *later =
+        box.addButton(RecoveryOffer::tr("Keep for Later"), QMessageBox::RejectRole);
     box.setDefaultButton(later);
     box.exec();
     return box.clickedButton() == discard;
@@ -88,8 +92,9 @@ bool offerRecoveredCovers(MainWindow *p_Window)
     const DocumentFiles *files = documentFiles(&error);
     if (!files) {
         plainWarning(
-            p_Window, tr("Covers not recovered"),
-            tr("Covers kept from an earlier session cannot be offered back.\n\n%1").arg(error));
+            p_Window, RecoveryOffer::tr("Covers not recovered"),
+            RecoveryOffer::tr("Covers kept from an earlier session cannot be offered back.\n\n%1")
+                .arg(error));
         return taken;
     }
     for (std::unique_ptr<RecoveryRecord> &record : files->takeOrphans(recoveryFolder())) {

@@ -1,0 +1,1138 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>ButtonLabels</name>
+    <message>
+        <source>Title colour</source>
+        <translation>Farbe des Titels</translation>
+    </message>
+    <message>
+        <source>Title font</source>
+        <translation>Schrift des Titels</translation>
+    </message>
+    <message>
+        <source>Subtitle colour</source>
+        <translation>Farbe des Untertitels</translation>
+    </message>
+    <message>
+        <source>Subtitle font</source>
+        <translation>Schrift des Untertitels</translation>
+    </message>
+    <message>
+        <source>Header colour</source>
+        <translation>Farbe der Überschrift</translation>
+    </message>
+    <message>
+        <source>Header font</source>
+        <translation>Schrift der Überschrift</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Farbe des Textes</translation>
+    </message>
+    <message>
+        <source>Text font</source>
+        <translation>Schrift des Textes</translation>
+    </message>
+    <message>
+        <source>Open a photo for the cover</source>
+        <translation>Ein Foto für das Cover öffnen</translation>
+    </message>
+    <message>
+        <source>Save the cover as a one-page PDF file</source>
+        <translation>Das Cover als einseitige PDF-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Save the cover as a PNG or JPEG image at 300 ppi</source>
+        <translation>Das Cover als PNG- oder JPEG-Bild mit 300 ppi speichern</translation>
+    </message>
+    <message>
+        <source>Print the cover on a printer of your choice</source>
+        <translation>Das Cover auf einem Drucker Ihrer Wahl drucken</translation>
+    </message>
+</context>
+<context>
+    <name>CoverExport</name>
+    <message>
+        <source>A folder of that name is in the way.</source>
+        <translation>Ein Ordner dieses Namens ist im Weg.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Der Ordner existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The name has no suffix, such as .png or .jpg, that names an image format.</source>
+        <translation>Der Name hat keine Endung wie .png oder .jpg, die ein Bildformat nennt.</translation>
+    </message>
+    <message>
+        <source>Quillbay cannot write images of the type &quot;.%1&quot;; use .png or .jpg.</source>
+        <translation>Quillbay kann keine Bilder vom Typ „.%1“ schreiben; verwenden Sie .png oder .jpg.</translation>
+    </message>
+</context>
+<context>
+    <name>CoverFiles</name>
+    <message>
+        <source>It is not a Quillbay cover file.</source>
+        <translation>Es ist keine Cover-Datei von Quillbay.</translation>
+    </message>
+    <message>
+        <source>It is a ZIP archive, but not a Quillbay cover: it does not start with the cover&apos;s file type.</source>
+        <translation>Es ist ein ZIP-Archiv, aber kein Cover von Quillbay: Es beginnt nicht mit dem Dateityp des Covers.</translation>
+    </message>
+    <message>
+        <source>It is a document of the type “%1”, not a Quillbay cover.</source>
+        <translation>Es ist ein Dokument vom Typ „%1“, kein Cover von Quillbay.</translation>
+    </message>
+    <message>
+        <source>compression method %1</source>
+        <translation>Kompressionsverfahren %1</translation>
+    </message>
+    <message>
+        <source>It is %1 MB, more than a cover file can be (at most %2 MB).</source>
+        <translation>Die Datei ist %L1 MB groß, mehr als eine Cover-Datei sein kann (höchstens %L2 MB).</translation>
+    </message>
+    <message>
+        <source>The file is damaged or incomplete (%1).</source>
+        <translation>Die Datei ist beschädigt oder unvollständig (%1).</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: its table of contents is missing.</source>
+        <translation>Die Datei ist unvollständig: Ihr Inhaltsverzeichnis fehlt.</translation>
+    </message>
+    <message>
+        <source>Its entry “%1” declares %2 MB of packed data, more than the whole file of %3 MB: the file is damaged.</source>
+        <translation>Der Eintrag „%1“ gibt %L2 MB gepackte Daten an, mehr als die ganze Datei mit %L3 MB: Die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>its entries overlap its table of contents</source>
+        <translation>die Einträge überlappen das Inhaltsverzeichnis</translation>
+    </message>
+    <message>
+        <source>It holds two entries of the same name, which a cover never does.</source>
+        <translation>Die Datei enthält zwei Einträge gleichen Namens, was ein Cover nie tut.</translation>
+    </message>
+    <message>
+        <source>Its %1 is encrypted, which a cover never is.</source>
+        <translation>In der Datei ist %1 verschlüsselt, was bei einem Cover nie vorkommt.</translation>
+    </message>
+    <message>
+        <source>Its %1 would unpack to %2 MB, more than a cover holds (at most %3 MB); it was not unpacked.</source>
+        <translation>Entpackt hätte %1 %L2 MB, mehr als ein Cover enthält (höchstens %L3 MB); der Eintrag wurde nicht entpackt.</translation>
+    </message>
+    <message>
+        <source>Its %1 ends before its declared size: the file is incomplete.</source>
+        <translation>In der Datei endet %1 vor der angegebenen Größe: Die Datei ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>Its %1 unpacks to more than its declared size; it was refused.</source>
+        <translation>Entpackt ist %1 größer als angegeben; die Datei wurde abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The photo&apos;s file of %1 MB is larger than a cover can hold (at most %2 MB).</source>
+        <translation>Die Datei des Fotos ist mit %L1 MB größer, als ein Cover fassen kann (höchstens %L2 MB).</translation>
+    </message>
+    <message>
+        <source>It cannot be created: %1.</source>
+        <translation>Die Datei kann nicht angelegt werden: %1.</translation>
+    </message>
+    <message>
+        <source>It could not be written: %1.</source>
+        <translation>Die Datei konnte nicht geschrieben werden: %1.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>It is the start of a Quillbay cover file, cut off after %1 bytes: the file is incomplete.</source>
+        <translation>Es ist der Anfang einer Cover-Datei von Quillbay, abgeschnitten nach %L1 Bytes: Die Datei ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>It holds %1 entries; a cover holds at most %2.</source>
+        <translation>Die Datei enthält %L1 Einträge; ein Cover enthält höchstens %L2.</translation>
+    </message>
+    <message>
+        <source>It holds an entry named “%1”, a name that points outside its folder; a cover never has one.</source>
+        <translation>Die Datei enthält einen Eintrag namens „%1“, ein Name, der aus ihrem Ordner hinausführt; ein Cover hat so etwas nie.</translation>
+    </message>
+    <message>
+        <source>Its entry “%1” is packed with %2, which no cover is written with; it was not unpacked.</source>
+        <translation>Der Eintrag „%1“ ist mit %2 gepackt, womit kein Cover geschrieben wird; er wurde nicht entpackt.</translation>
+    </message>
+    <message>
+        <source>its table of contents does not start with the file type</source>
+        <translation>das Inhaltsverzeichnis beginnt nicht mit dem Dateityp</translation>
+    </message>
+    <message>
+        <source>It holds no description of a cover.</source>
+        <translation>Die Datei enthält keine Beschreibung eines Covers.</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>die Beschreibung</translation>
+    </message>
+    <message>
+        <source>Its description names the entry “%1” as its photo, which holds no photo in any cover.</source>
+        <translation>Die Beschreibung nennt den Eintrag „%1“ als Foto, der in keinem Cover ein Foto enthält.</translation>
+    </message>
+    <message>
+        <source>photo</source>
+        <translation>das Foto</translation>
+    </message>
+    <message>
+        <source>Its photo “%1” is missing from the file.</source>
+        <translation>Das Foto „%1“ fehlt in der Datei.</translation>
+    </message>
+    <message>
+        <source>Its photo “%1” is empty: the entry holds no bytes.</source>
+        <translation>Das Foto „%1“ ist leer: Der Eintrag enthält keine Bytes.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a cover file.</source>
+        <translation>Es ist ein Ordner, keine Cover-Datei.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file but a device, a pipe or a socket.</source>
+        <translation>Es ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.</translation>
+    </message>
+    <message>
+        <source>It cannot be read.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>the title</source>
+        <translation>„Titel“</translation>
+    </message>
+    <message>
+        <source>the subtitle</source>
+        <translation>„Untertitel“</translation>
+    </message>
+    <message>
+        <source>the header</source>
+        <translation>„Überschrift“</translation>
+    </message>
+    <message>
+        <source>the body text</source>
+        <translation>„Text“</translation>
+    </message>
+    <message>
+        <source>Its description is damaged: %1 is not %2.</source>
+        <translation>Die Beschreibung ist beschädigt: Für %1 wird %2 erwartet.</translation>
+    </message>
+    <message>
+        <source>a group of values</source>
+        <translation>eine Gruppe von Werten</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>eine Zahl</translation>
+    </message>
+    <message>
+        <source>Its description is damaged: %1 is %2, not a whole number from %3 to %4.</source>
+        <translation>Die Beschreibung ist beschädigt: Für %1 steht %2, keine ganze Zahl von %L3 bis %L4.</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>wahr oder falsch</translation>
+    </message>
+    <message>
+        <source>%1 (x)</source>
+        <translation>%1 (x)</translation>
+    </message>
+    <message>
+        <source>%1 (y)</source>
+        <translation>%1 (y)</translation>
+    </message>
+    <message>
+        <source>the colour of %1</source>
+        <translation>die Farbe von %1</translation>
+    </message>
+    <message>
+        <source>the font of %1</source>
+        <translation>die Schrift von %1</translation>
+    </message>
+    <message>
+        <source>Its description is damaged: the font size of %1 is %2 points.</source>
+        <translation>Die Beschreibung ist beschädigt: Die Schriftgröße von %1 beträgt %L2 Punkt.</translation>
+    </message>
+    <message>
+        <source>the font size of %1</source>
+        <translation>die Schriftgröße von %1</translation>
+    </message>
+    <message>
+        <source>the font weight of %1</source>
+        <translation>die Schriftstärke von %1</translation>
+    </message>
+    <message>
+        <source>the letter spacing of %1</source>
+        <translation>die Laufweite (%1)</translation>
+    </message>
+    <message>
+        <source>the word spacing of %1</source>
+        <translation>den Wortabstand (%1)</translation>
+    </message>
+    <message>
+        <source>The position of %1 (%2, %3) lies too far from the page; Quillbay takes positions of up to %4 units from it.</source>
+        <translation>Für %1 liegt die Position (%L2; %L3) zu weit von der Seite entfernt; Quillbay nimmt Positionen bis %L4 Einheiten von ihr an.</translation>
+    </message>
+    <message>
+        <source>The font name of %1 is longer than any font&apos;s.</source>
+        <translation>Der Schriftname von %1 ist länger als der jeder Schrift.</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%L1 Punkt</translation>
+    </message>
+    <message>
+        <source>%1 pixels</source>
+        <translation>%L1 Pixel</translation>
+    </message>
+    <message>
+        <source>The font of %1 is %2 large; Quillbay lays out fonts of up to %3.</source>
+        <translation>Die Schrift von %1 ist %2 groß; Quillbay setzt Schriften bis %3.</translation>
+    </message>
+    <message>
+        <source>The spacing of the font of %1 is larger than Quillbay lays out (at most %2).</source>
+        <translation>Die Abstände der Schrift von %1 sind größer, als Quillbay setzt (höchstens %L2).</translation>
+    </message>
+    <message>
+        <source>%1 has %2 characters; a cover text may have at most %3.</source>
+        <translation>%1 hat %L2 Zeichen; ein Covertext darf höchstens %L3 haben.</translation>
+    </message>
+    <message>
+        <source>the title block</source>
+        <translation>den Titelblock</translation>
+    </message>
+    <message>
+        <source>the header block</source>
+        <translation>den Überschriftenblock</translation>
+    </message>
+    <message>
+        <source>the photo</source>
+        <translation>das Foto</translation>
+    </message>
+    <message>
+        <source>The photo&apos;s scale of %1 is not one Quillbay can show (from %2 to %3).</source>
+        <translation>Die Skalierung des Fotos von %L1 kann Quillbay nicht darstellen (von %L2 bis %L3).</translation>
+    </message>
+    <message>
+        <source>The photo&apos;s rotation of %1 degrees is not one Quillbay can show.</source>
+        <translation>Eine Drehung des Fotos um %L1 Grad kann Quillbay nicht darstellen.</translation>
+    </message>
+    <message>
+        <source>Its description is damaged (%1).</source>
+        <translation>Die Beschreibung ist beschädigt (%1).</translation>
+    </message>
+    <message>
+        <source>Its description is damaged: it holds no cover.</source>
+        <translation>Die Beschreibung ist beschädigt: Die Datei enthält kein Cover.</translation>
+    </message>
+    <message>
+        <source>the format version</source>
+        <translation>die Formatversion</translation>
+    </message>
+    <message>
+        <source>Its format version “%1” is not one Quillbay knows.</source>
+        <translation>Die Formatversion „%1“ kennt Quillbay nicht.</translation>
+    </message>
+    <message>
+        <source>It was saved in cover format %1 by a newer Quillbay; this Quillbay reads format %2.x and older. Update Quillbay to open it.</source>
+        <translation>Die Datei wurde von einem neueren Quillbay im Cover-Format %1 gespeichert; dieses Quillbay liest Format %2.x und ältere. Aktualisieren Sie Quillbay, um sie zu öffnen.</translation>
+    </message>
+    <message>
+        <source>the list of texts</source>
+        <translation>die Liste der Texte</translation>
+    </message>
+    <message>
+        <source>the block positions</source>
+        <translation>die Blockpositionen</translation>
+    </message>
+    <message>
+        <source>the position of the title block</source>
+        <translation>die Position des Titelblocks</translation>
+    </message>
+    <message>
+        <source>the position of the header block</source>
+        <translation>die Position des Überschriftenblocks</translation>
+    </message>
+    <message>
+        <source>the position of the photo</source>
+        <translation>die Position des Fotos</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s scale</source>
+        <translation>die Skalierung des Fotos</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s rotation</source>
+        <translation>die Drehung des Fotos</translation>
+    </message>
+    <message>
+        <source>the name of the photo</source>
+        <translation>den Namen des Fotos</translation>
+    </message>
+    <message>
+        <source>its %1 is stored with two different sizes</source>
+        <translation>%1 ist mit zwei verschiedenen Größen gespeichert</translation>
+    </message>
+    <message>
+        <source>its %1 could not be found where the archive places it</source>
+        <translation>%1 steht nicht an der Stelle, die das Archiv angibt</translation>
+    </message>
+    <message>
+        <source>the CRC of its %1 does not match</source>
+        <translation>die Prüfsumme (CRC) stimmt für %1 nicht</translation>
+    </message>
+</context>
+<context>
+    <name>CoverKeeper</name>
+    <message>
+        <source>Quillbay keeps the cover as you work, to offer it back after a crash. Editing goes on as usual; it tries again with each change. Save the cover to keep it safe.</source>
+        <translation>Quillbay sichert das Cover während der Arbeit, um es nach einem Absturz wiederherstellen zu können. Sie können wie gewohnt weiterarbeiten; bei jeder Änderung wird es erneut versucht. Speichern Sie das Cover, damit es sicher ist.</translation>
+    </message>
+    <message>
+        <source>This cover is not being kept for recovery</source>
+        <translation>Dieses Cover wird nicht für die Wiederherstellung gesichert</translation>
+    </message>
+</context>
+<context>
+    <name>CoverPdfOutput</name>
+    <message>
+        <source>The page was not drawn.</source>
+        <translation>Die Seite wurde nicht gezeichnet.</translation>
+    </message>
+    <message>
+        <source>The photo was not drawn.</source>
+        <translation>Das Foto wurde nicht gezeichnet.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be put together: %1</source>
+        <translation>Das PDF konnte nicht zusammengestellt werden: %1</translation>
+    </message>
+    <message>
+        <source>The PDF could not be put together.</source>
+        <translation>Das PDF konnte nicht zusammengestellt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CoverReading</name>
+    <message>
+        <source>Opening the cover</source>
+        <translation>Das Cover wird geöffnet</translation>
+    </message>
+    <message>
+        <source>Opening the cover &quot;%1&quot;...</source>
+        <translation>Das Cover „%1“ wird geöffnet…</translation>
+    </message>
+</context>
+<context>
+    <name>FilesModule</name>
+    <message>
+        <source>It belongs to another version of Quillbay.</source>
+        <translation>Sie gehört zu einer anderen Version von Quillbay.</translation>
+    </message>
+    <message>
+        <source>Quillbay&apos;s file library &quot;%1&quot; could not be loaded. %2</source>
+        <translation>Die Dateibibliothek „%1“ von Quillbay konnte nicht geladen werden. %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>Header:</source>
+        <translation>Überschrift:</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Subtitle:</source>
+        <translation>Untertitel:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Add image...</source>
+        <translation>Bild hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Save PDF...</source>
+        <translation>PDF speichern…</translation>
+    </message>
+    <message>
+        <source>Save image...</source>
+        <translation>Bild speichern…</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Copyright © &lt;a href=&quot;https://tessaron.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;tessaron.example&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Copyright © &lt;a href=&quot;https://tessaron.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;tessaron.example&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Simple tool for building magazine covers.&lt;br&gt;
+Just drag photo, write few words&lt;br&gt; and cover is ready!</source>
+        <translation>Das einfache Werkzeug für Zeitschriften-Cover.&lt;br&gt;
+Foto hineinziehen, ein paar Worte schreiben&lt;br&gt; und fertig ist das Cover!</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Calibri&apos;; font-size:24pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Quill&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; margin-top:-5px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;bay&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Calibri&apos;; font-size:24pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Quill&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; margin-top:-5px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;bay&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Cover preview</source>
+        <translation>Vorschau des Covers</translation>
+    </message>
+    <message>
+        <source>The cover as it prints. Drag the photo or a text block with the mouse; the arrow keys nudge the photo and Delete removes it.</source>
+        <translation>Das Cover, wie es gedruckt wird. Ziehen Sie das Foto oder einen Textblock mit der Maus; die Pfeiltasten verschieben das Foto ein Stück, Entf entfernt es.</translation>
+    </message>
+    <message>
+        <source>%1 Print...</source>
+        <translation>%1 Drucken…</translation>
+    </message>
+    <message>
+        <source>%1 Add Picture...</source>
+        <translation>%1 Bild hinzufügen…</translation>
+    </message>
+    <message>
+        <source>%1 Save PDF...</source>
+        <translation>%1 PDF speichern…</translation>
+    </message>
+    <message>
+        <source>%1 Save image...</source>
+        <translation>%1 Bild speichern…</translation>
+    </message>
+    <message>
+        <source>%1 Undo</source>
+        <translation>%1 Rückgängig</translation>
+    </message>
+    <message>
+        <source>%1 Redo</source>
+        <translation>%1 Wiederholen</translation>
+    </message>
+    <message>
+        <source>%1 Open Cover...</source>
+        <translation>%1 Cover öffnen…</translation>
+    </message>
+    <message>
+        <source>%1 Save Cover</source>
+        <translation>%1 Cover speichern</translation>
+    </message>
+    <message>
+        <source>%1 Save Cover As...</source>
+        <translation>%1 Cover speichern unter…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>%1 Paste Photo</source>
+        <translation>%1 Foto einfügen</translation>
+    </message>
+    <message>
+        <source>%1 Remove Photo</source>
+        <translation>%1 Foto entfernen</translation>
+    </message>
+    <message>
+        <source>Nudge Photo</source>
+        <translation>Foto verschieben</translation>
+    </message>
+    <message>
+        <source>Pasted image</source>
+        <translation>Eingefügtes Bild</translation>
+    </message>
+    <message>
+        <source>Quillbay covers (*.%1);;All Files (*.*)</source>
+        <translation>Quillbay-Cover (*.%1);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Quillbay covers (*.%1 *.pdf);;All Files (*.*)</source>
+        <translation>Quillbay-Cover (*.%1 *.pdf);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Cover</translation>
+    </message>
+    <message>
+        <source>Open Cover</source>
+        <translation>Cover öffnen</translation>
+    </message>
+    <message>
+        <source>Cover opened from a changed PDF</source>
+        <translation>Cover aus einem geänderten PDF geöffnet</translation>
+    </message>
+    <message>
+        <source>Cover not opened</source>
+        <translation>Cover nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>The cover &quot;%1&quot; could not be opened.
+
+%2</source>
+        <translation>Das Cover „%1“ konnte nicht geöffnet werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save Cover</source>
+        <translation>Cover speichern</translation>
+    </message>
+    <message>
+        <source>Cover not saved</source>
+        <translation>Cover nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The cover could not be saved as &quot;%1&quot;.
+
+%2</source>
+        <translation>Das Cover konnte nicht als „%1“ gespeichert werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to this cover?</source>
+        <translation>Möchten Sie die Änderungen an diesem Cover speichern?</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to &quot;%1&quot;?</source>
+        <translation>Möchten Sie die Änderungen an „%1“ speichern?</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>Your changes are lost if you don&apos;t save them.</source>
+        <translation>Ihre Änderungen gehen verloren, wenn Sie sie nicht speichern.</translation>
+    </message>
+    <message>
+        <source>Saving the cover</source>
+        <translation>Das Cover wird gespeichert</translation>
+    </message>
+    <message>
+        <source>Saving &quot;%1&quot;...</source>
+        <translation>„%1“ wird gespeichert…</translation>
+    </message>
+    <message>
+        <source>PDF for print, 3 mm bleed (*.pdf)</source>
+        <translation>PDF für den Druck, 3 mm Beschnitt (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save to PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf);;PDF for print, 3 mm bleed (*.pdf);;All files (*.*)</source>
+        <translation>PDF (*.pdf);;PDF für den Druck, 3 mm Beschnitt (*.pdf);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Save to image</source>
+        <translation>Als Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG (*.png);;JPEG (*.jpeg *.jpg);;All files (*.*)</source>
+        <translation>PNG (*.png);;JPEG (*.jpeg *.jpg);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Title Color</source>
+        <translation>Farbe des Titels</translation>
+    </message>
+    <message>
+        <source>Title Colour</source>
+        <translation>Farbe des Titels</translation>
+    </message>
+    <message>
+        <source>Subtitle Color</source>
+        <translation>Farbe des Untertitels</translation>
+    </message>
+    <message>
+        <source>Subtitle Colour</source>
+        <translation>Farbe des Untertitels</translation>
+    </message>
+    <message>
+        <source>Header Color</source>
+        <translation>Farbe der Überschrift</translation>
+    </message>
+    <message>
+        <source>Header Colour</source>
+        <translation>Farbe der Überschrift</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Farbe des Textes</translation>
+    </message>
+    <message>
+        <source>Text Colour</source>
+        <translation>Farbe des Textes</translation>
+    </message>
+    <message>
+        <source>Title Font</source>
+        <translation>Schrift des Titels</translation>
+    </message>
+    <message>
+        <source>Subtitle Font</source>
+        <translation>Schrift des Untertitels</translation>
+    </message>
+    <message>
+        <source>Header Font</source>
+        <translation>Schrift der Überschrift</translation>
+    </message>
+    <message>
+        <source>Text Font</source>
+        <translation>Schrift des Textes</translation>
+    </message>
+    <message>
+        <source>Open Photo</source>
+        <translation>Foto öffnen</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.jpeg *.png *.tif *.tiff *.bmp);;All Files (*.*)</source>
+        <translation>Bilder (*.jpg *.jpeg *.png *.tif *.tiff *.bmp);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Photo not opened</source>
+        <translation>Foto nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>The photo &quot;%1&quot; could not be opened.
+
+%2
+
+The cover keeps its current photo.</source>
+        <translation>Das Foto „%1“ konnte nicht geöffnet werden.
+
+%2
+
+Das Cover behält sein bisheriges Foto.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed after Quillbay wrote it. The cover inside has been opened as Quillbay saved it, without those changes.</source>
+        <translation>„%1“ wurde geändert, nachdem Quillbay es geschrieben hat. Das enthaltene Cover wurde so geöffnet, wie Quillbay es gespeichert hat, ohne diese Änderungen.</translation>
+    </message>
+    <message>
+        <source>Cover opened from another program&apos;s PDF</source>
+        <translation>Cover aus dem PDF eines anderen Programms geöffnet</translation>
+    </message>
+    <message>
+        <source>Quillbay did not write &quot;%1&quot;, but the PDF holds a Quillbay cover. That cover has been opened; whatever else the PDF shows is not part of it.</source>
+        <translation>Quillbay hat „%1“ nicht geschrieben, aber das PDF enthält ein Quillbay-Cover. Dieses Cover wurde geöffnet; alles andere, was das PDF zeigt, gehört nicht dazu.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfCover</name>
+    <message>
+        <source>Its cover is named, but no file is attached under that name.</source>
+        <translation>Sein Cover ist genannt, aber unter diesem Namen ist keine Datei angehängt.</translation>
+    </message>
+    <message>
+        <source>Its list of attached files is nested more than %1 levels deep.</source>
+        <translation>Seine Liste angehängter Dateien ist mehr als %L1 Ebenen tief verschachtelt.</translation>
+    </message>
+    <message>
+        <source>It has more than %1 attached files; a PDF that Quillbay wrote has one.</source>
+        <translation>Es hat mehr als %L1 angehängte Dateien; ein PDF von Quillbay hat eine.</translation>
+    </message>
+    <message>
+        <source>It has more than %1 associated files; a PDF that Quillbay wrote has one.</source>
+        <translation>Es hat mehr als %L1 zugeordnete Dateien; ein PDF von Quillbay hat eine.</translation>
+    </message>
+    <message>
+        <source>It holds no Quillbay cover: it is a PDF that Quillbay did not write, or one that lost its attached cover.</source>
+        <translation>Es enthält kein Cover von Quillbay: Es ist ein PDF, das Quillbay nicht geschrieben hat, oder eines, das sein angehängtes Cover verloren hat.</translation>
+    </message>
+    <message>
+        <source>It holds two different covers named “%1”; Quillbay cannot tell which one is the cover of this page.</source>
+        <translation>Es enthält zwei verschiedene Cover namens „%1“; Quillbay kann nicht erkennen, welches das Cover dieser Seite ist.</translation>
+    </message>
+    <message>
+        <source>Its list of attached files and its list of associated files name different covers; Quillbay cannot tell which one is the cover of this page.</source>
+        <translation>Seine Liste angehängter und seine Liste zugeordneter Dateien nennen verschiedene Cover; Quillbay kann nicht erkennen, welches das Cover dieser Seite ist.</translation>
+    </message>
+    <message>
+        <source>Its cover is stored in a way that a PDF from Quillbay never uses; it was not unpacked.</source>
+        <translation>Sein Cover ist auf eine Weise gespeichert, die ein PDF von Quillbay nie verwendet; es wurde nicht entpackt.</translation>
+    </message>
+    <message>
+        <source>Its cover would unpack to more than a cover file can be (at most %1 MB); it was not unpacked.</source>
+        <translation>Entpackt wäre sein Cover größer, als eine Cover-Datei sein kann (höchstens %L1 MB); es wurde nicht entpackt.</translation>
+    </message>
+    <message>
+        <source>Its cover is damaged and cannot be unpacked.</source>
+        <translation>Sein Cover ist beschädigt und kann nicht entpackt werden.</translation>
+    </message>
+    <message>
+        <source>Its cover&apos;s photo is on its page, but the cover names the page&apos;s image in a way that a PDF from Quillbay never does.</source>
+        <translation>Das Foto seines Covers liegt auf seiner Seite, aber das Cover nennt das Bild der Seite auf eine Weise, wie es ein PDF von Quillbay nie tut.</translation>
+    </message>
+    <message>
+        <source>The photo on its page is no longer the photo that its cover was saved with: the PDF was changed after Quillbay wrote it, and the cover cannot be opened with its photo.</source>
+        <translation>Das Foto auf seiner Seite ist nicht mehr das Foto, mit dem sein Cover gespeichert wurde: Das PDF wurde geändert, nachdem Quillbay es geschrieben hat, und das Cover kann nicht mit seinem Foto geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>It is %1 MB, more than a PDF of a cover can be (at most %2 MB).</source>
+        <translation>Es ist %L1 MB groß, mehr als ein PDF eines Covers sein kann (höchstens %L2 MB).</translation>
+    </message>
+    <message>
+        <source>It is not a PDF file.</source>
+        <translation>Es ist keine PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>It has more than %1 objects; a PDF that Quillbay wrote has a few dozen.</source>
+        <translation>Es hat mehr als %L1 Objekte; ein PDF von Quillbay hat ein paar Dutzend.</translation>
+    </message>
+    <message>
+        <source>Its cover inside is not a cover Quillbay can open. %1</source>
+        <translation>Das Cover darin kann Quillbay nicht öffnen. %1</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a PDF file.</source>
+        <translation>Es ist ein Ordner, keine PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file but a device, a pipe or a socket.</source>
+        <translation>Es ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.</translation>
+    </message>
+    <message>
+        <source>It cannot be read.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Its cover is attached, but the attachment is damaged: the PDF does not hold it where it says it does, so it cannot be read.</source>
+        <translation>Sein Cover ist angehängt, aber der Anhang ist beschädigt: Das PDF enthält ihn nicht dort, wo es angibt, daher kann er nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>It is encrypted: it is locked with a password, and Quillbay cannot open an encrypted PDF.</source>
+        <translation>Es ist verschlüsselt: Es ist mit einem Passwort gesperrt, und Quillbay kann kein verschlüsseltes PDF öffnen.</translation>
+    </message>
+    <message>
+        <source>It is cut short: the end of the PDF is missing, as when a download or a copy stops early. Quillbay cannot find the cover in it.</source>
+        <translation>Es ist abgeschnitten: Das Ende des PDFs fehlt, wie wenn ein Download oder eine Kopie vorzeitig abbricht. Quillbay kann das Cover darin nicht finden.</translation>
+    </message>
+    <message>
+        <source>It is damaged: the PDF&apos;s inner structure is broken, so Quillbay cannot find its way to the cover in it.</source>
+        <translation>Es ist beschädigt: Die innere Struktur des PDFs ist defekt, daher findet Quillbay den Weg zum Cover darin nicht.</translation>
+    </message>
+    <message>
+        <source>It is encrypted, and Quillbay cannot open an encrypted PDF; a PDF that Quillbay wrote never is.</source>
+        <translation>Es ist verschlüsselt, und Quillbay kann kein verschlüsseltes PDF öffnen; ein PDF, das Quillbay geschrieben hat, ist das nie.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoLoader</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not an image file.</source>
+        <translation>Es ist ein Ordner, keine Bilddatei.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file but a device, a pipe or a socket.</source>
+        <translation>Es ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 GB, more than any photo Quillbay opens.</source>
+        <translation>Die Datei ist größer als %L1 GB, mehr als jedes Foto, das Quillbay öffnet.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>It is not an image in a format that Quillbay can read.</source>
+        <translation>Es ist kein Bild in einem Format, das Quillbay lesen kann.</translation>
+    </message>
+    <message>
+        <source>Its %1 × %2 pixels are more than Quillbay can hold in memory (at most %3 megapixels).</source>
+        <translation>Seine %L1 × %L2 Pixel sind mehr, als Quillbay im Speicher halten kann (höchstens %L3 Megapixel).</translation>
+    </message>
+    <message>
+        <source>Its %1 × %2 pixels would take %3 MB of memory, from a file of %4 KB; a camera photo of that size comes in a much larger file. It was not decoded.</source>
+        <translation>Seine %L1 × %L2 Pixel würden %L3 MB Speicher belegen, aus einer Datei von %L4 KB; ein Kamerafoto dieser Größe steckt in einer viel größeren Datei. Es wurde nicht dekodiert.</translation>
+    </message>
+    <message>
+        <source>The image data is incomplete: the file ends too early.</source>
+        <translation>Die Bilddaten sind unvollständig: Die Datei endet zu früh.</translation>
+    </message>
+    <message>
+        <source>The image data is damaged or incomplete (%1).</source>
+        <translation>Die Bilddaten sind beschädigt oder unvollständig (%1).</translation>
+    </message>
+    <message>
+        <source>It is an icon file, not a photo; Quillbay does not open icons.</source>
+        <translation>Es ist eine Icon-Datei, kein Foto; Quillbay öffnet keine Icons.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoLoading</name>
+    <message>
+        <source>Opening the photo</source>
+        <translation>Das Foto wird geöffnet</translation>
+    </message>
+    <message>
+        <source>Opening the photo &quot;%1&quot;...</source>
+        <translation>Das Foto „%1“ wird geöffnet…</translation>
+    </message>
+</context>
+<context>
+    <name>PreflightChecks</name>
+    <message>
+        <source>Photo prints at %1 ppi and may look soft</source>
+        <translation>Foto wird mit %L1 ppi gedruckt und kann unscharf wirken</translation>
+    </message>
+    <message>
+        <source>The cover is printed at 300 pixels per inch. At its size on the page this photo has %1, and below %2 a photo looks soft or blocky on paper. A photo with more pixels prints sharper.</source>
+        <translation>Das Cover wird mit 300 Pixeln pro Zoll gedruckt. In seiner Größe auf der Seite hat dieses Foto %L1 Pixel pro Zoll; unter %L2 wirkt ein Foto auf Papier unscharf oder pixelig. Ein Foto mit mehr Pixeln wird schärfer gedruckt.</translation>
+    </message>
+    <message>
+        <source>The title runs past the page edge</source>
+        <translation>Der Titel ragt über den Seitenrand hinaus</translation>
+    </message>
+    <message>
+        <source>The subtitle runs past the page edge</source>
+        <translation>Der Untertitel ragt über den Seitenrand hinaus</translation>
+    </message>
+    <message>
+        <source>The header runs past the page edge</source>
+        <translation>Die Überschrift ragt über den Seitenrand hinaus</translation>
+    </message>
+    <message>
+        <source>The body text runs past the page edge</source>
+        <translation>Der Text ragt über den Seitenrand hinaus</translation>
+    </message>
+    <message>
+        <source>The preview shows what lies beyond the page in the grey margin, but every print and export cuts the cover at the page edge. Drag the text&apos;s block back onto the page, or shorten the text or choose a smaller font.</source>
+        <translation>Die Vorschau zeigt im grauen Rand, was über die Seite hinausgeht, aber jeder Druck und jeder Export schneidet das Cover am Seitenrand ab. Ziehen Sie den Block des Textes zurück auf die Seite, kürzen Sie den Text oder wählen Sie eine kleinere Schrift.</translation>
+    </message>
+</context>
+<context>
+    <name>PreflightNotes</name>
+    <message>
+        <source>Preflight notes</source>
+        <translation>Hinweise zur Druckvorstufe</translation>
+    </message>
+</context>
+<context>
+    <name>QPosterScene</name>
+    <message>
+        <source>Open Photo</source>
+        <translation>Foto öffnen</translation>
+    </message>
+    <message>
+        <source>Paste Photo</source>
+        <translation>Foto einfügen</translation>
+    </message>
+    <message>
+        <source>Remove Photo</source>
+        <translation>Foto entfernen</translation>
+    </message>
+    <message>
+        <source>Move Photo</source>
+        <translation>Foto verschieben</translation>
+    </message>
+    <message>
+        <source>Move Title</source>
+        <translation>Titel verschieben</translation>
+    </message>
+    <message>
+        <source>Move Header</source>
+        <translation>Überschrift verschieben</translation>
+    </message>
+    <message>
+        <source>Nudge Photo</source>
+        <translation>Foto verschieben</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>the cover “%1”</source>
+        <translation>das Cover „%1“</translation>
+    </message>
+    <message>
+        <source>a cover</source>
+        <translation>ein Cover</translation>
+    </message>
+    <message>
+        <source>, last kept on %1</source>
+        <translation> (zuletzt gesichert am %1)</translation>
+    </message>
+    <message>
+        <source>Recover Cover</source>
+        <translation>Cover wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Quillbay ended without saving %1%2.
+
+Recover it to go on where you left off, or discard it.</source>
+        <translation>Quillbay wurde beendet, ohne %1%2 zu speichern.
+
+Stellen Sie es wieder her, um dort weiterzumachen, wo Sie aufgehört haben, oder verwerfen Sie es.</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Quillbay ended without saving %1%2, but what was kept cannot be recovered.
+
+%3
+
+Discard it, or keep it for later?</source>
+        <translation>Quillbay wurde beendet, ohne %1%2 zu speichern, aber das Gesicherte kann nicht wiederhergestellt werden.
+
+%3
+
+Verwerfen oder für später aufheben?</translation>
+    </message>
+    <message>
+        <source>Keep for Later</source>
+        <translation>Für später aufheben</translation>
+    </message>
+    <message>
+        <source>Covers not recovered</source>
+        <translation>Cover nicht wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Covers kept from an earlier session cannot be offered back.
+
+%1</source>
+        <translation>Aus einer früheren Sitzung gesicherte Cover können nicht angeboten werden.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryRecord</name>
+    <message>
+        <source>Another Quillbay holds the record.</source>
+        <translation>Ein anderes Quillbay hält die Sicherung.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s lock file &quot;%1&quot; cannot be made.</source>
+        <translation>Die Sperrdatei „%1“ der Sicherung kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s note cannot be written: %1.</source>
+        <translation>Die Notiz der Sicherung kann nicht geschrieben werden: %1.</translation>
+    </message>
+    <message>
+        <source>Its note of what it holds cannot be read.</source>
+        <translation>Ihre Notiz über den Inhalt kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Its note of what it holds is damaged.</source>
+        <translation>Ihre Notiz über den Inhalt ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The cover kept in it was refused: %1</source>
+        <translation>Das darin gesicherte Cover wurde abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The photo kept in it was refused: %1</source>
+        <translation>Das darin gesicherte Foto wurde abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The photo kept in it is missing.</source>
+        <translation>Das darin gesicherte Foto fehlt.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made.</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFieldHistory</name>
+    <message>
+        <source>Typing in Title</source>
+        <translation>Eingabe im Titel</translation>
+    </message>
+    <message>
+        <source>Typing in Subtitle</source>
+        <translation>Eingabe im Untertitel</translation>
+    </message>
+    <message>
+        <source>Typing in Header</source>
+        <translation>Eingabe in der Überschrift</translation>
+    </message>
+    <message>
+        <source>Typing in Text</source>
+        <translation>Eingabe im Text</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Composes a magazine cover.</source>
+        <translation>Gestaltet das Cover einer Zeitschrift.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>A cover to open, or an image for its photo.</source>
+        <translation>Ein Cover zum Öffnen oder ein Bild für sein Foto.</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[Datei]</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1138 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>ButtonLabels</name>
+    <message>
+        <source>Title colour</source>
+        <translation>Color del título</translation>
+    </message>
+    <message>
+        <source>Title font</source>
+        <translation>Fuente del título</translation>
+    </message>
+    <message>
+        <source>Subtitle colour</source>
+        <translation>Color del subtítulo</translation>
+    </message>
+    <message>
+        <source>Subtitle font</source>
+        <translation>Fuente del subtítulo</translation>
+    </message>
+    <message>
+        <source>Header colour</source>
+        <translation>Color del encabezado</translation>
+    </message>
+    <message>
+        <source>Header font</source>
+        <translation>Fuente del encabezado</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>Text font</source>
+        <translation>Fuente del texto</translation>
+    </message>
+    <message>
+        <source>Open a photo for the cover</source>
+        <translation>Abrir una foto para la portada</translation>
+    </message>
+    <message>
+        <source>Save the cover as a one-page PDF file</source>
+        <translation>Guardar la portada como archivo PDF de una página</translation>
+    </message>
+    <message>
+        <source>Save the cover as a PNG or JPEG image at 300 ppi</source>
+        <translation>Guardar la portada como imagen PNG o JPEG a 300 ppp</translation>
+    </message>
+    <message>
+        <source>Print the cover on a printer of your choice</source>
+        <translation>Imprimir la portada en la impresora que elija</translation>
+    </message>
+</context>
+<context>
+    <name>CoverExport</name>
+    <message>
+        <source>A folder of that name is in the way.</source>
+        <translation>Ya hay una carpeta con ese nombre.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>La carpeta no existe.</translation>
+    </message>
+    <message>
+        <source>The name has no suffix, such as .png or .jpg, that names an image format.</source>
+        <translation>El nombre no tiene una extensión, como .png o .jpg, que indique un formato de imagen.</translation>
+    </message>
+    <message>
+        <source>Quillbay cannot write images of the type &quot;.%1&quot;; use .png or .jpg.</source>
+        <translation>Quillbay no puede escribir imágenes del tipo «.%1»; use .png o .jpg.</translation>
+    </message>
+</context>
+<context>
+    <name>CoverFiles</name>
+    <message>
+        <source>It is not a Quillbay cover file.</source>
+        <translation>No es un archivo de portada de Quillbay.</translation>
+    </message>
+    <message>
+        <source>It is a ZIP archive, but not a Quillbay cover: it does not start with the cover&apos;s file type.</source>
+        <translation>Es un archivo ZIP, pero no una portada de Quillbay: no empieza con el tipo de archivo de las portadas.</translation>
+    </message>
+    <message>
+        <source>It is a document of the type “%1”, not a Quillbay cover.</source>
+        <translation>Es un documento del tipo «%1», no una portada de Quillbay.</translation>
+    </message>
+    <message>
+        <source>compression method %1</source>
+        <translation>método de compresión %1</translation>
+    </message>
+    <message>
+        <source>It is %1 MB, more than a cover file can be (at most %2 MB).</source>
+        <translation>Ocupa %L1 MB, más de lo que puede ocupar un archivo de portada (%L2 MB como máximo).</translation>
+    </message>
+    <message>
+        <source>The file is damaged or incomplete (%1).</source>
+        <translation>El archivo está dañado o incompleto (%1).</translation>
+    </message>
+    <message>
+        <source>The file is incomplete: its table of contents is missing.</source>
+        <translation>El archivo está incompleto: falta su índice.</translation>
+    </message>
+    <message>
+        <source>Its entry “%1” declares %2 MB of packed data, more than the whole file of %3 MB: the file is damaged.</source>
+        <translation>Su entrada «%1» declara %L2 MB de datos comprimidos, más que el archivo entero de %L3 MB: el archivo está dañado.</translation>
+    </message>
+    <message>
+        <source>its entries overlap its table of contents</source>
+        <translation>sus entradas se solapan con su índice</translation>
+    </message>
+    <message>
+        <source>It holds two entries of the same name, which a cover never does.</source>
+        <translation>Contiene dos entradas con el mismo nombre, algo que una portada nunca tiene.</translation>
+    </message>
+    <message>
+        <source>Its %1 is encrypted, which a cover never is.</source>
+        <translation>En el archivo, %1 está cifrada, algo que nunca ocurre en una portada.</translation>
+    </message>
+    <message>
+        <source>Its %1 would unpack to %2 MB, more than a cover holds (at most %3 MB); it was not unpacked.</source>
+        <translation>Al descomprimirse, %1 ocuparía %L2 MB, más de lo que contiene una portada (%L3 MB como máximo); no se ha descomprimido.</translation>
+    </message>
+    <message>
+        <source>Its %1 ends before its declared size: the file is incomplete.</source>
+        <translation>En el archivo, %1 termina antes de su tamaño declarado: el archivo está incompleto.</translation>
+    </message>
+    <message>
+        <source>Its %1 unpacks to more than its declared size; it was refused.</source>
+        <translation>Al descomprimirse, %1 supera su tamaño declarado; se ha rechazado.</translation>
+    </message>
+    <message>
+        <source>The photo&apos;s file of %1 MB is larger than a cover can hold (at most %2 MB).</source>
+        <translation>El archivo de la foto, de %L1 MB, es mayor de lo que cabe en una portada (%L2 MB como máximo).</translation>
+    </message>
+    <message>
+        <source>It cannot be created: %1.</source>
+        <translation>No se puede crear: %1.</translation>
+    </message>
+    <message>
+        <source>It could not be written: %1.</source>
+        <translation>No se ha podido escribir: %1.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>It is the start of a Quillbay cover file, cut off after %1 bytes: the file is incomplete.</source>
+        <translation>Es el comienzo de un archivo de portada de Quillbay, cortado tras %L1 bytes: el archivo está incompleto.</translation>
+    </message>
+    <message>
+        <source>It holds %1 entries; a cover holds at most %2.</source>
+        <translation>Contiene %L1 entradas; una portada contiene %L2 como máximo.</translation>
+    </message>
+    <message>
+        <source>It holds an entry named “%1”, a name that points outside its folder; a cover never has one.</source>
+        <translation>Contiene una entrada llamada «%1», un nombre que apunta fuera de su carpeta; una portada nunca la tiene.</translation>
+    </message>
+    <message>
+        <source>Its entry “%1” is packed with %2, which no cover is written with; it was not unpacked.</source>
+        <translation>Su entrada «%1» está comprimida con %2, que ninguna portada usa; no se ha descomprimido.</translation>
+    </message>
+    <message>
+        <source>its table of contents does not start with the file type</source>
+        <translation>su índice no empieza con el tipo de archivo</translation>
+    </message>
+    <message>
+        <source>It holds no description of a cover.</source>
+        <translation>No contiene ninguna descripción de portada.</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>la descripción</translation>
+    </message>
+    <message>
+        <source>Its description names the entry “%1” as its photo, which holds no photo in any cover.</source>
+        <translation>Su descripción indica la entrada «%1» como su foto, pero esa entrada no contiene una foto en ninguna portada.</translation>
+    </message>
+    <message>
+        <source>photo</source>
+        <translation>la foto</translation>
+    </message>
+    <message>
+        <source>Its photo “%1” is missing from the file.</source>
+        <translation>Su foto «%1» falta en el archivo.</translation>
+    </message>
+    <message>
+        <source>Its photo “%1” is empty: the entry holds no bytes.</source>
+        <translation>Su foto «%1» está vacía: la entrada no contiene ningún byte.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a cover file.</source>
+        <translation>Es una carpeta, no un archivo de portada.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file but a device, a pipe or a socket.</source>
+        <translation>No es un archivo normal, sino un dispositivo, una tubería o un socket.</translation>
+    </message>
+    <message>
+        <source>It cannot be read.</source>
+        <translation>No se puede leer.</translation>
+    </message>
+    <message>
+        <source>the title</source>
+        <translation>«Título»</translation>
+    </message>
+    <message>
+        <source>the subtitle</source>
+        <translation>«Subtítulo»</translation>
+    </message>
+    <message>
+        <source>the header</source>
+        <translation>«Encabezado»</translation>
+    </message>
+    <message>
+        <source>the body text</source>
+        <translation>«Texto»</translation>
+    </message>
+    <message>
+        <source>Its description is damaged: %1 is not %2.</source>
+        <translation>Su descripción está dañada: %1 no es %2.</translation>
+    </message>
+    <message>
+        <source>a group of values</source>
+        <translation>un grupo de valores</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>un número</translation>
+    </message>
+    <message>
+        <source>Its description is damaged: %1 is %2, not a whole number from %3 to %4.</source>
+        <translation>Su descripción está dañada: %1 es %2, no un número entero de %L3 a %L4.</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>verdadero o falso</translation>
+    </message>
+    <message>
+        <source>%1 (x)</source>
+        <translation>%1 (x)</translation>
+    </message>
+    <message>
+        <source>%1 (y)</source>
+        <translation>%1 (y)</translation>
+    </message>
+    <message>
+        <source>the colour of %1</source>
+        <translation>el color de %1</translation>
+    </message>
+    <message>
+        <source>the font of %1</source>
+        <translation>la fuente de %1</translation>
+    </message>
+    <message>
+        <source>Its description is damaged: the font size of %1 is %2 points.</source>
+        <translation>Su descripción está dañada: el tamaño de fuente de %1 es de %L2 puntos.</translation>
+    </message>
+    <message>
+        <source>the font size of %1</source>
+        <translation>el tamaño de fuente de %1</translation>
+    </message>
+    <message>
+        <source>the font weight of %1</source>
+        <translation>el grosor de fuente de %1</translation>
+    </message>
+    <message>
+        <source>the letter spacing of %1</source>
+        <translation>el espaciado entre letras de %1</translation>
+    </message>
+    <message>
+        <source>the word spacing of %1</source>
+        <translation>el espaciado entre palabras de %1</translation>
+    </message>
+    <message>
+        <source>The position of %1 (%2, %3) lies too far from the page; Quillbay takes positions of up to %4 units from it.</source>
+        <translation>Posición (%L2; %L3) fuera de límites: %1 está demasiado lejos de la página; Quillbay admite posiciones de hasta %L4 unidades de ella.</translation>
+    </message>
+    <message>
+        <source>The font name of %1 is longer than any font&apos;s.</source>
+        <translation>El nombre de fuente de %1 es más largo que el de cualquier fuente.</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%L1 puntos</translation>
+    </message>
+    <message>
+        <source>%1 pixels</source>
+        <translation>%L1 píxeles</translation>
+    </message>
+    <message>
+        <source>The font of %1 is %2 large; Quillbay lays out fonts of up to %3.</source>
+        <translation>La fuente de %1 mide %2; Quillbay compone fuentes de hasta %3.</translation>
+    </message>
+    <message>
+        <source>The spacing of the font of %1 is larger than Quillbay lays out (at most %2).</source>
+        <translation>El espaciado de la fuente de %1 es mayor del que compone Quillbay (%L2 como máximo).</translation>
+    </message>
+    <message>
+        <source>%1 has %2 characters; a cover text may have at most %3.</source>
+        <translation>%1 tiene %L2 caracteres; un texto de portada puede tener %L3 como máximo.</translation>
+    </message>
+    <message>
+        <source>the title block</source>
+        <translation>el bloque del título</translation>
+    </message>
+    <message>
+        <source>the header block</source>
+        <translation>el bloque del encabezado</translation>
+    </message>
+    <message>
+        <source>the photo</source>
+        <translation>la foto</translation>
+    </message>
+    <message>
+        <source>The photo&apos;s scale of %1 is not one Quillbay can show (from %2 to %3).</source>
+        <translation>La escala de la foto, %L1, no es una que Quillbay pueda mostrar (de %L2 a %L3).</translation>
+    </message>
+    <message>
+        <source>The photo&apos;s rotation of %1 degrees is not one Quillbay can show.</source>
+        <translation>Una rotación de la foto de %L1 grados no es una que Quillbay pueda mostrar.</translation>
+    </message>
+    <message>
+        <source>Its description is damaged (%1).</source>
+        <translation>Su descripción está dañada (%1).</translation>
+    </message>
+    <message>
+        <source>Its description is damaged: it holds no cover.</source>
+        <translation>Su descripción está dañada: no contiene ninguna portada.</translation>
+    </message>
+    <message>
+        <source>the format version</source>
+        <translation>la versión del formato</translation>
+    </message>
+    <message>
+        <source>Its format version “%1” is not one Quillbay knows.</source>
+        <translation>Quillbay no conoce su versión de formato «%1».</translation>
+    </message>
+    <message>
+        <source>It was saved in cover format %1 by a newer Quillbay; this Quillbay reads format %2.x and older. Update Quillbay to open it.</source>
+        <translation>Se guardó en el formato de portada %1 con un Quillbay más reciente; este Quillbay lee el formato %2.x y anteriores. Actualice Quillbay para abrirlo.</translation>
+    </message>
+    <message>
+        <source>the list of texts</source>
+        <translation>la lista de textos</translation>
+    </message>
+    <message>
+        <source>the block positions</source>
+        <translation>la lista de posiciones de los bloques</translation>
+    </message>
+    <message>
+        <source>the position of the title block</source>
+        <translation>la posición del bloque del título</translation>
+    </message>
+    <message>
+        <source>the position of the header block</source>
+        <translation>la posición del bloque del encabezado</translation>
+    </message>
+    <message>
+        <source>the position of the photo</source>
+        <translation>la posición de la foto</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s scale</source>
+        <translation>la escala de la foto</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s rotation</source>
+        <translation>la rotación de la foto</translation>
+    </message>
+    <message>
+        <source>the name of the photo</source>
+        <translation>el nombre de la foto</translation>
+    </message>
+    <message>
+        <source>its %1 is stored with two different sizes</source>
+        <translation>%1 está guardada con dos tamaños distintos</translation>
+    </message>
+    <message>
+        <source>its %1 could not be found where the archive places it</source>
+        <translation>%1 no está donde la sitúa el archivo</translation>
+    </message>
+    <message>
+        <source>the CRC of its %1 does not match</source>
+        <translation>la suma de comprobación (CRC) no coincide para %1</translation>
+    </message>
+</context>
+<context>
+    <name>CoverKeeper</name>
+    <message>
+        <source>Quillbay keeps the cover as you work, to offer it back after a crash. Editing goes on as usual; it tries again with each change. Save the cover to keep it safe.</source>
+        <translation>Quillbay guarda una copia de la portada mientras trabaja, para ofrecérsela de nuevo tras un fallo. Puede seguir editando como siempre; se vuelve a intentar con cada cambio. Guarde la portada para tenerla a salvo.</translation>
+    </message>
+    <message>
+        <source>This cover is not being kept for recovery</source>
+        <translation>Esta portada no se está guardando para recuperarla</translation>
+    </message>
+</context>
+<context>
+    <name>CoverPdfOutput</name>
+    <message>
+        <source>The page was not drawn.</source>
+        <translation>La página no se ha dibujado.</translation>
+    </message>
+    <message>
+        <source>The photo was not drawn.</source>
+        <translation>La foto no se ha dibujado.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be put together: %1</source>
+        <translation>No se ha podido componer el PDF: %1</translation>
+    </message>
+    <message>
+        <source>The PDF could not be put together.</source>
+        <translation>No se ha podido componer el PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>CoverReading</name>
+    <message>
+        <source>Opening the cover</source>
+        <translation>Abriendo la portada</translation>
+    </message>
+    <message>
+        <source>Opening the cover &quot;%1&quot;...</source>
+        <translation>Abriendo la portada «%1»…</translation>
+    </message>
+</context>
+<context>
+    <name>FilesModule</name>
+    <message>
+        <source>It belongs to another version of Quillbay.</source>
+        <translation>Pertenece a otra versión de Quillbay.</translation>
+    </message>
+    <message>
+        <source>Quillbay&apos;s file library &quot;%1&quot; could not be loaded. %2</source>
+        <translation>No se ha podido cargar la biblioteca de archivos «%1» de Quillbay. %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>Header:</source>
+        <translation>Encabezado:</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Subtitle:</source>
+        <translation>Subtítulo:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Título:</translation>
+    </message>
+    <message>
+        <source>Add image...</source>
+        <translation>Añadir imagen…</translation>
+    </message>
+    <message>
+        <source>Save PDF...</source>
+        <translation>Guardar PDF…</translation>
+    </message>
+    <message>
+        <source>Save image...</source>
+        <translation>Guardar imagen…</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Copyright © &lt;a href=&quot;https://tessaron.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;tessaron.example&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Copyright © &lt;a href=&quot;https://tessaron.example&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;tessaron.example&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Simple tool for building magazine covers.&lt;br&gt;
+Just drag photo, write few words&lt;br&gt; and cover is ready!</source>
+        <translation>Una herramienta sencilla para crear portadas de revista.&lt;br&gt;
+Arrastre una foto, escriba unas palabras&lt;br&gt; y la portada está lista.</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Calibri&apos;; font-size:24pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Quill&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; margin-top:-5px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;bay&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Calibri&apos;; font-size:24pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Quill&lt;/p&gt;
+&lt;p align=&quot;right&quot; style=&quot; margin-top:-5px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;bay&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Cover preview</source>
+        <translation>Vista previa de la portada</translation>
+    </message>
+    <message>
+        <source>The cover as it prints. Drag the photo or a text block with the mouse; the arrow keys nudge the photo and Delete removes it.</source>
+        <translation>La portada tal como se imprime. Arrastre la foto o un bloque de texto con el ratón; las flechas desplazan la foto poco a poco y Supr la quita.</translation>
+    </message>
+    <message>
+        <source>%1 Print...</source>
+        <translation>%1 Imprimir…</translation>
+    </message>
+    <message>
+        <source>%1 Add Picture...</source>
+        <translation>%1 Añadir imagen…</translation>
+    </message>
+    <message>
+        <source>%1 Save PDF...</source>
+        <translation>%1 Guardar PDF…</translation>
+    </message>
+    <message>
+        <source>%1 Save image...</source>
+        <translation>%1 Guardar imagen…</translation>
+    </message>
+    <message>
+        <source>%1 Undo</source>
+        <translation>%1 Deshacer</translation>
+    </message>
+    <message>
+        <source>%1 Redo</source>
+        <translation>%1 Rehacer</translation>
+    </message>
+    <message>
+        <source>%1 Open Cover...</source>
+        <translation>%1 Abrir portada…</translation>
+    </message>
+    <message>
+        <source>%1 Save Cover</source>
+        <translation>%1 Guardar portada</translation>
+    </message>
+    <message>
+        <source>%1 Save Cover As...</source>
+        <translation>%1 Guardar portada como…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>%1 Paste Photo</source>
+        <translation>%1 Pegar foto</translation>
+    </message>
+    <message>
+        <source>%1 Remove Photo</source>
+        <translation>%1 Quitar foto</translation>
+    </message>
+    <message>
+        <source>Nudge Photo</source>
+        <translation>Desplazar foto</translation>
+    </message>
+    <message>
+        <source>Pasted image</source>
+        <translation>Imagen pegada</translation>
+    </message>
+    <message>
+        <source>Quillbay covers (*.%1);;All Files (*.*)</source>
+        <translation>Portadas de Quillbay (*.%1);;Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Quillbay covers (*.%1 *.pdf);;All Files (*.*)</source>
+        <translation>Portadas de Quillbay (*.%1 *.pdf);;Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Portada</translation>
+    </message>
+    <message>
+        <source>Open Cover</source>
+        <translation>Abrir portada</translation>
+    </message>
+    <message>
+        <source>Cover opened from a changed PDF</source>
+        <translation>Portada abierta desde un PDF modificado</translation>
+    </message>
+    <message>
+        <source>Cover not opened</source>
+        <translation>Portada no abierta</translation>
+    </message>
+    <message>
+        <source>The cover &quot;%1&quot; could not be opened.
+
+%2</source>
+        <translation>No se ha podido abrir la portada «%1».
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save Cover</source>
+        <translation>Guardar portada</translation>
+    </message>
+    <message>
+        <source>Cover not saved</source>
+        <translation>Portada no guardada</translation>
+    </message>
+    <message>
+        <source>The cover could not be saved as &quot;%1&quot;.
+
+%2</source>
+        <translation>No se ha podido guardar la portada como «%1».
+
+%2</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to this cover?</source>
+        <translation>¿Quiere guardar los cambios de esta portada?</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to &quot;%1&quot;?</source>
+        <translation>¿Quiere guardar los cambios de «%1»?</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>Your changes are lost if you don&apos;t save them.</source>
+        <translation>Si no los guarda, perderá los cambios.</translation>
+    </message>
+    <message>
+        <source>Saving the cover</source>
+        <translation>Guardando la portada</translation>
+    </message>
+    <message>
+        <source>Saving &quot;%1&quot;...</source>
+        <translation>Guardando «%1»…</translation>
+    </message>
+    <message>
+        <source>PDF for print, 3 mm bleed (*.pdf)</source>
+        <translation>PDF para imprenta, 3 mm de sangrado (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save to PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf);;PDF for print, 3 mm bleed (*.pdf);;All files (*.*)</source>
+        <translation>PDF (*.pdf);;PDF para imprenta, 3 mm de sangrado (*.pdf);;Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Save to image</source>
+        <translation>Guardar como imagen</translation>
+    </message>
+    <message>
+        <source>PNG (*.png);;JPEG (*.jpeg *.jpg);;All files (*.*)</source>
+        <translation>PNG (*.png);;JPEG (*.jpeg *.jpg);;Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Title Color</source>
+        <translation>Color del título</translation>
+    </message>
+    <message>
+        <source>Title Colour</source>
+        <translation>Color del título</translation>
+    </message>
+    <message>
+        <source>Subtitle Color</source>
+        <translation>Color del subtítulo</translation>
+    </message>
+    <message>
+        <source>Subtitle Colour</source>
+        <translation>Color del subtítulo</translation>
+    </message>
+    <message>
+        <source>Header Color</source>
+        <translation>Color del encabezado</translation>
+    </message>
+    <message>
+        <source>Header Colour</source>
+        <translation>Color del encabezado</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>Text Colour</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>Title Font</source>
+        <translation>Fuente del título</translation>
+    </message>
+    <message>
+        <source>Subtitle Font</source>
+        <translation>Fuente del subtítulo</translation>
+    </message>
+    <message>
+        <source>Header Font</source>
+        <translation>Fuente del encabezado</translation>
+    </message>
+    <message>
+        <source>Text Font</source>
+        <translation>Fuente del texto</translation>
+    </message>
+    <message>
+        <source>Open Photo</source>
+        <translation>Abrir foto</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.jpeg *.png *.tif *.tiff *.bmp);;All Files (*.*)</source>
+        <translation>Imágenes (*.jpg *.jpeg *.png *.tif *.tiff *.bmp);;Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Photo not opened</source>
+        <translation>Foto no abierta</translation>
+    </message>
+    <message>
+        <source>The photo &quot;%1&quot; could not be opened.
+
+%2
+
+The cover keeps its current photo.</source>
+        <translation>No se ha podido abrir la foto «%1».
+
+%2
+
+La portada conserva su foto actual.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed after Quillbay wrote it. The cover inside has been opened as Quillbay saved it, without those changes.</source>
+        <translation>«%1» se modificó después de que Quillbay lo escribiera. La portada que contiene se ha abierto tal como Quillbay la guardó, sin esos cambios.</translation>
+    </message>
+    <message>
+        <source>Cover opened from another program&apos;s PDF</source>
+        <translation>Portada abierta desde el PDF de otro programa</translation>
+    </message>
+    <message>
+        <source>Quillbay did not write &quot;%1&quot;, but the PDF holds a Quillbay cover. That cover has been opened; whatever else the PDF shows is not part of it.</source>
+        <translation>Quillbay no escribió «%1», pero el PDF contiene una portada de Quillbay. Esa portada se ha abierto; todo lo demás que muestra el PDF no forma parte de ella.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfCover</name>
+    <message>
+        <source>Its cover is named, but no file is attached under that name.</source>
+        <translation>Su portada se nombra, pero no hay ningún archivo adjunto con ese nombre.</translation>
+    </message>
+    <message>
+        <source>Its list of attached files is nested more than %1 levels deep.</source>
+        <translation>Su lista de archivos adjuntos está anidada a más de %L1 niveles.</translation>
+    </message>
+    <message>
+        <source>It has more than %1 attached files; a PDF that Quillbay wrote has one.</source>
+        <translation>Tiene más de %L1 archivos adjuntos; un PDF escrito por Quillbay tiene uno.</translation>
+    </message>
+    <message>
+        <source>It has more than %1 associated files; a PDF that Quillbay wrote has one.</source>
+        <translation>Tiene más de %L1 archivos asociados; un PDF escrito por Quillbay tiene uno.</translation>
+    </message>
+    <message>
+        <source>It holds no Quillbay cover: it is a PDF that Quillbay did not write, or one that lost its attached cover.</source>
+        <translation>No contiene ninguna portada de Quillbay: es un PDF que Quillbay no escribió, o uno que perdió su portada adjunta.</translation>
+    </message>
+    <message>
+        <source>It holds two different covers named “%1”; Quillbay cannot tell which one is the cover of this page.</source>
+        <translation>Contiene dos portadas distintas llamadas «%1»; Quillbay no puede saber cuál es la portada de esta página.</translation>
+    </message>
+    <message>
+        <source>Its list of attached files and its list of associated files name different covers; Quillbay cannot tell which one is the cover of this page.</source>
+        <translation>Su lista de archivos adjuntos y su lista de archivos asociados indican portadas distintas; Quillbay no puede saber cuál es la portada de esta página.</translation>
+    </message>
+    <message>
+        <source>Its cover is stored in a way that a PDF from Quillbay never uses; it was not unpacked.</source>
+        <translation>Su portada está guardada de una forma que un PDF de Quillbay nunca usa; no se ha descomprimido.</translation>
+    </message>
+    <message>
+        <source>Its cover would unpack to more than a cover file can be (at most %1 MB); it was not unpacked.</source>
+        <translation>Al descomprimirse, su portada superaría lo que puede ocupar un archivo de portada (%L1 MB como máximo); no se ha descomprimido.</translation>
+    </message>
+    <message>
+        <source>Its cover is damaged and cannot be unpacked.</source>
+        <translation>Su portada está dañada y no se puede descomprimir.</translation>
+    </message>
+    <message>
+        <source>Its cover&apos;s photo is on its page, but the cover names the page&apos;s image in a way that a PDF from Quillbay never does.</source>
+        <translation>La foto de su portada está en su página, pero la portada indica la imagen de la página de una forma que un PDF de Quillbay nunca usa.</translation>
+    </message>
+    <message>
+        <source>The photo on its page is no longer the photo that its cover was saved with: the PDF was changed after Quillbay wrote it, and the cover cannot be opened with its photo.</source>
+        <translation>La foto de su página ya no es la foto con la que se guardó su portada: el PDF se modificó después de que Quillbay lo escribiera, y la portada no se puede abrir con su foto.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>It is %1 MB, more than a PDF of a cover can be (at most %2 MB).</source>
+        <translation>Ocupa %L1 MB, más de lo que puede ocupar el PDF de una portada (%L2 MB como máximo).</translation>
+    </message>
+    <message>
+        <source>It is not a PDF file.</source>
+        <translation>No es un archivo PDF.</translation>
+    </message>
+    <message>
+        <source>It has more than %1 objects; a PDF that Quillbay wrote has a few dozen.</source>
+        <translation>Tiene más de %L1 objetos; un PDF escrito por Quillbay tiene unas pocas docenas.</translation>
+    </message>
+    <message>
+        <source>Its cover inside is not a cover Quillbay can open. %1</source>
+        <translation>La portada que contiene no es una portada que Quillbay pueda abrir. %1</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a PDF file.</source>
+        <translation>Es una carpeta, no un archivo PDF.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file but a device, a pipe or a socket.</source>
+        <translation>No es un archivo normal, sino un dispositivo, una tubería o un socket.</translation>
+    </message>
+    <message>
+        <source>It cannot be read.</source>
+        <translation>No se puede leer.</translation>
+    </message>
+    <message>
+        <source>Its cover is attached, but the attachment is damaged: the PDF does not hold it where it says it does, so it cannot be read.</source>
+        <translation>Su portada está adjunta, pero el adjunto está dañado: el PDF no lo contiene donde dice, así que no se puede leer.</translation>
+    </message>
+    <message>
+        <source>It is encrypted: it is locked with a password, and Quillbay cannot open an encrypted PDF.</source>
+        <translation>Está cifrado: está protegido con una contraseña, y Quillbay no puede abrir un PDF cifrado.</translation>
+    </message>
+    <message>
+        <source>It is cut short: the end of the PDF is missing, as when a download or a copy stops early. Quillbay cannot find the cover in it.</source>
+        <translation>Está cortado: falta el final del PDF, como cuando una descarga o una copia se interrumpe antes de tiempo. Quillbay no puede encontrar la portada en él.</translation>
+    </message>
+    <message>
+        <source>It is damaged: the PDF&apos;s inner structure is broken, so Quillbay cannot find its way to the cover in it.</source>
+        <translation>Está dañado: la estructura interna del PDF está rota, así que Quillbay no puede llegar a la portada que contiene.</translation>
+    </message>
+    <message>
+        <source>It is encrypted, and Quillbay cannot open an encrypted PDF; a PDF that Quillbay wrote never is.</source>
+        <translation>Está cifrado, y Quillbay no puede abrir un PDF cifrado; un PDF escrito por Quillbay nunca lo está.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoLoader</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not an image file.</source>
+        <translation>Es una carpeta, no un archivo de imagen.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file but a device, a pipe or a socket.</source>
+        <translation>No es un archivo normal, sino un dispositivo, una tubería o un socket.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 GB, more than any photo Quillbay opens.</source>
+        <translation>El archivo ocupa más de %L1 GB, más que cualquier foto que Quillbay abra.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>No se puede leer el archivo.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>It is not an image in a format that Quillbay can read.</source>
+        <translation>No es una imagen en un formato que Quillbay pueda leer.</translation>
+    </message>
+    <message>
+        <source>Its %1 × %2 pixels are more than Quillbay can hold in memory (at most %3 megapixels).</source>
+        <translation>Sus %L1 × %L2 píxeles son más de los que Quillbay puede tener en memoria (%L3 megapíxeles como máximo).</translation>
+    </message>
+    <message>
+        <source>Its %1 × %2 pixels would take %3 MB of memory, from a file of %4 KB; a camera photo of that size comes in a much larger file. It was not decoded.</source>
+        <translation>Sus %L1 × %L2 píxeles ocuparían %L3 MB de memoria, a partir de un archivo de %L4 KB; una foto de cámara de ese tamaño viene en un archivo mucho mayor. No se ha decodificado.</translation>
+    </message>
+    <message>
+        <source>The image data is incomplete: the file ends too early.</source>
+        <translation>Los datos de la imagen están incompletos: el archivo termina antes de tiempo.</translation>
+    </message>
+    <message>
+        <source>The image data is damaged or incomplete (%1).</source>
+        <translation>Los datos de la imagen están dañados o incompletos (%1).</translation>
+    </message>
+    <message>
+        <source>It is an icon file, not a photo; Quillbay does not open icons.</source>
+        <translation>Es un archivo de icono, no una foto; Quillbay no abre iconos.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoLoading</name>
+    <message>
+        <source>Opening the photo</source>
+        <translation>Abriendo la foto</translation>
+    </message>
+    <message>
+        <source>Opening the photo &quot;%1&quot;...</source>
+        <translation>Abriendo la foto «%1»…</translation>
+    </message>
+</context>
+<context>
+    <name>PreflightChecks</name>
+    <message>
+        <source>Photo prints at %1 ppi and may look soft</source>
+        <translation>La foto se imprime a %L1 ppp y puede verse borrosa</translation>
+    </message>
+    <message>
+        <source>The cover is printed at 300 pixels per inch. At its size on the page this photo has %1, and below %2 a photo looks soft or blocky on paper. A photo with more pixels prints sharper.</source>
+        <translation>La portada se imprime a 300 píxeles por pulgada. A su tamaño en la página, esta foto tiene %L1 píxeles por pulgada, y por debajo de %L2 una foto se ve borrosa o pixelada en papel. Una foto con más píxeles se imprime más nítida.</translation>
+    </message>
+    <message>
+        <source>The title runs past the page edge</source>
+        <translation>El título sobrepasa el borde de la página</translation>
+    </message>
+    <message>
+        <source>The subtitle runs past the page edge</source>
+        <translation>El subtítulo sobrepasa el borde de la página</translation>
+    </message>
+    <message>
+        <source>The header runs past the page edge</source>
+        <translation>El encabezado sobrepasa el borde de la página</translation>
+    </message>
+    <message>
+        <source>The body text runs past the page edge</source>
+        <translation>El texto sobrepasa el borde de la página</translation>
+    </message>
+    <message>
+        <source>The preview shows what lies beyond the page in the grey margin, but every print and export cuts the cover at the page edge. Drag the text&apos;s block back onto the page, or shorten the text or choose a smaller font.</source>
+        <translation>La vista previa muestra en el margen gris lo que queda fuera de la página, pero toda impresión y exportación corta la portada en el borde de la página. Arrastre el bloque del texto de vuelta a la página, acorte el texto o elija una fuente más pequeña.</translation>
+    </message>
+</context>
+<context>
+    <name>PreflightNotes</name>
+    <message>
+        <source>Preflight notes</source>
+        <translation>Notas de comprobación previa</translation>
+    </message>
+</context>
+<context>
+    <name>QPosterScene</name>
+    <message>
+        <source>Open Photo</source>
+        <translation>Abrir foto</translation>
+    </message>
+    <message>
+        <source>Paste Photo</source>
+        <translation>Pegar foto</translation>
+    </message>
+    <message>
+        <source>Remove Photo</source>
+        <translation>Quitar foto</translation>
+    </message>
+    <message>
+        <source>Move Photo</source>
+        <translation>Mover foto</translation>
+    </message>
+    <message>
+        <source>Move Title</source>
+        <translation>Mover título</translation>
+    </message>
+    <message>
+        <source>Move Header</source>
+        <translation>Mover encabezado</translation>
+    </message>
+    <message>
+        <source>Nudge Photo</source>
+        <translation>Desplazar foto</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>the cover “%1”</source>
+        <translation>la portada «%1»</translation>
+    </message>
+    <message>
+        <source>a cover</source>
+        <translation>una portada</translation>
+    </message>
+    <message>
+        <source>, last kept on %1</source>
+        <translation>, con la última copia del %1</translation>
+    </message>
+    <message>
+        <source>Recover Cover</source>
+        <translation>Recuperar portada</translation>
+    </message>
+    <message>
+        <source>Quillbay ended without saving %1%2.
+
+Recover it to go on where you left off, or discard it.</source>
+        <translation>Quillbay se cerró sin guardar %1%2.
+
+Recupérela para seguir donde lo dejó, o descártela.</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Recuperar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Quillbay ended without saving %1%2, but what was kept cannot be recovered.
+
+%3
+
+Discard it, or keep it for later?</source>
+        <translation>Quillbay se cerró sin guardar %1%2, pero lo que se guardó no se puede recuperar.
+
+%3
+
+¿Descartarlo o guardarlo para más tarde?</translation>
+    </message>
+    <message>
+        <source>Keep for Later</source>
+        <translation>Guardar para más tarde</translation>
+    </message>
+    <message>
+        <source>Covers not recovered</source>
+        <translation>Portadas no recuperadas</translation>
+    </message>
+    <message>
+        <source>Covers kept from an earlier session cannot be offered back.
+
+%1</source>
+        <translation>No se pueden ofrecer las portadas guardadas de una sesión anterior.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryRecord</name>
+    <message>
+        <source>Another Quillbay holds the record.</source>
+        <translation>Otro Quillbay tiene la copia.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s lock file &quot;%1&quot; cannot be made.</source>
+        <translation>No se puede crear el archivo de bloqueo «%1» de la copia.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s note cannot be written: %1.</source>
+        <translation>No se puede escribir la nota de la copia: %1.</translation>
+    </message>
+    <message>
+        <source>Its note of what it holds cannot be read.</source>
+        <translation>No se puede leer su nota sobre lo que contiene.</translation>
+    </message>
+    <message>
+        <source>Its note of what it holds is damaged.</source>
+        <translation>Su nota sobre lo que contiene está dañada.</translation>
+    </message>
+    <message>
+        <source>The cover kept in it was refused: %1</source>
+        <translation>Se ha rechazado la portada guardada en ella: %1</translation>
+    </message>
+    <message>
+        <source>The photo kept in it was refused: %1</source>
+        <translation>Se ha rechazado la foto guardada en ella: %1</translation>
+    </message>
+    <message>
+        <source>The photo kept in it is missing.</source>
+        <translation>Falta la foto guardada en ella.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made.</source>
+        <translation>No se puede crear la carpeta «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>TextFieldHistory</name>
+    <message>
+        <source>Typing in Title</source>
+        <translation>Escritura en el título</translation>
+    </message>
+    <message>
+        <source>Typing in Subtitle</source>
+        <translation>Escritura en el subtítulo</translation>
+    </message>
+    <message>
+        <source>Typing in Header</source>
+        <translation>Escritura en el encabezado</translation>
+    </message>
+    <message>
+        <source>Typing in Text</source>
+        <translation>Escritura en el texto</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Composes a magazine cover.</source>
+        <translation>Compone una portada de revista.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>archivo</translation>
+    </message>
+    <message>
+        <source>A cover to open, or an image for its photo.</source>
+        <translation>Una portada que abrir, o una imagen para su foto.</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[archivo]</translation>
+    </message>
+</context>
+</TS>
