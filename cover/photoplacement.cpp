@@ -93,7 +93,6 @@ void QPosterScene::placeNewPhoto(LoadedPhoto p_Photo, const QString &p_Name, con
 
     // Where the last photo was left may be nowhere near the page for this one.
     snapPhoto();
-    qDebug() << m_Photo->mapToScene(m_Photo->boundingRect().topRight()).x() << sceneRect().width();
     keepPhotoOnPage();
     m_History->push(new PhotoCommand(p_Step, this, before, photoState()));
 }

@@ -432,7 +432,7 @@
     </message>
     <message>
         <source>Opening the cover &quot;%1&quot;...</source>
-        <translation>Ouverture de la couverture « %1 »…</translation>
+        <translation>Ouverture de la couverture «&#xa0;%1&#xa0;»…</translation>
     </message>
 </context>
 <context>
@@ -742,7 +742,7 @@ La couverture garde sa photo actuelle.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was changed after Quillbay wrote it. The cover inside has been opened as Quillbay saved it, without those changes.</source>
-        <translation>« %1 » a été modifié après son écriture par Quillbay. La couverture qu’il contient a été ouverte telle que Quillbay l’a enregistrée, sans ces modifications.</translation>
+        <translation>«&#xa0;%1&#xa0;» a été modifié après son écriture par Quillbay. La couverture qu’il contient a été ouverte telle que Quillbay l’a enregistrée, sans ces modifications.</translation>
     </message>
     <message>
         <source>Cover opened from another program&apos;s PDF</source>
@@ -750,7 +750,7 @@ La couverture garde sa photo actuelle.</translation>
     </message>
     <message>
         <source>Quillbay did not write &quot;%1&quot;, but the PDF holds a Quillbay cover. That cover has been opened; whatever else the PDF shows is not part of it.</source>
-        <translation>Quillbay n’a pas écrit « %1 », mais le PDF contient une couverture Quillbay. Cette couverture a été ouverte ; tout ce que le PDF montre d’autre n’en fait pas partie.</translation>
+        <translation>Quillbay n’a pas écrit «&#xa0;%1&#xa0;», mais le PDF contient une couverture Quillbay. Cette couverture a été ouverte&#xa0;; tout ce que le PDF montre d’autre n’en fait pas partie.</translation>
     </message>
 </context>
 <context>
@@ -841,23 +841,23 @@ La couverture garde sa photo actuelle.</translation>
     </message>
     <message>
         <source>Its cover is attached, but the attachment is damaged: the PDF does not hold it where it says it does, so it cannot be read.</source>
-        <translation>Sa couverture est jointe, mais la pièce jointe est endommagée : le PDF ne la contient pas là où il l’indique, elle ne peut donc pas être lue.</translation>
+        <translation>Sa couverture est jointe, mais la pièce jointe est endommagée&#xa0;: le PDF ne la contient pas là où il l’indique, elle ne peut donc pas être lue.</translation>
     </message>
     <message>
         <source>It is encrypted: it is locked with a password, and Quillbay cannot open an encrypted PDF.</source>
-        <translation>Il est chiffré : il est protégé par un mot de passe, et Quillbay ne peut pas ouvrir un PDF chiffré.</translation>
+        <translation>Il est chiffré&#xa0;: il est protégé par un mot de passe, et Quillbay ne peut pas ouvrir un PDF chiffré.</translation>
     </message>
     <message>
         <source>It is cut short: the end of the PDF is missing, as when a download or a copy stops early. Quillbay cannot find the cover in it.</source>
-        <translation>Il est tronqué : la fin du PDF manque, comme lorsqu’un téléchargement ou une copie s’interrompt trop tôt. Quillbay ne peut pas y trouver la couverture.</translation>
+        <translation>Il est tronqué&#xa0;: la fin du PDF manque, comme lorsqu’un téléchargement ou une copie s’interrompt trop tôt. Quillbay ne peut pas y trouver la couverture.</translation>
     </message>
     <message>
         <source>It is damaged: the PDF&apos;s inner structure is broken, so Quillbay cannot find its way to the cover in it.</source>
-        <translation>Il est endommagé : la structure interne du PDF est cassée, Quillbay ne peut donc pas y retrouver la couverture.</translation>
+        <translation>Il est endommagé&#xa0;: la structure interne du PDF est cassée, Quillbay ne peut donc pas y retrouver la couverture.</translation>
     </message>
     <message>
         <source>It is encrypted, and Quillbay cannot open an encrypted PDF; a PDF that Quillbay wrote never is.</source>
-        <translation>Il est chiffré, et Quillbay ne peut pas ouvrir un PDF chiffré ; un PDF écrit par Quillbay ne l’est jamais.</translation>
+        <translation>Il est chiffré, et Quillbay ne peut pas ouvrir un PDF chiffré&#xa0;; un PDF écrit par Quillbay ne l’est jamais.</translation>
     </message>
 </context>
 <context>
@@ -908,7 +908,7 @@ La couverture garde sa photo actuelle.</translation>
     </message>
     <message>
         <source>It is an icon file, not a photo; Quillbay does not open icons.</source>
-        <translation>C’est un fichier d’icône, pas une photo ; Quillbay n’ouvre pas les icônes.</translation>
+        <translation>C’est un fichier d’icône, pas une photo&#xa0;; Quillbay n’ouvre pas les icônes.</translation>
     </message>
 </context>
 <context>

@@ -187,10 +187,13 @@ void TestPhotoPlacement::fitsPhotoToPage()
     QVERIFY(photo);
     QSignalSpy scaleSpy(&scene, &QPosterScene::scaleCalculated);
     QSignalSpy refusedSpy(&scene, &QPosterScene::photoNotOpened);
+    DebugLines debug;
 
     scene.openPhoto(path(file));
 
     QCOMPARE(refusedSpy.count(), 0);
+    // The one debug line belongs to a release; opening writes none.
+    QCOMPARE(debug.lines(), QStringList());
     // Full resolution kept: only the item's scale fits it to the page.
     QCOMPARE(photo->pixmap().size(), fileSize);
     QCOMPARE(photo->scale(), scale);
