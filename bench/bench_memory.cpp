@@ -7,6 +7,7 @@
 #include "qposterscene.h"
 #include "qposterview.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -112,4 +113,42 @@ void BM_PhotoSeriesMemory(benchmark::State &p_State)
     p_State.counters["photos"] = photos.size();
 }
 BENCHMARK(BM_PhotoSeriesMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A hostile icon must be refused before anything is decoded: its time and
+// peak beside those of opening the 24-megapixel photo.
+void BM_IconBombRefused(benchmark::State &p_State)
+{
+    const QString bomb = benchFixture("iconbomb.ico");
+    const QString photo = benchPhoto();
+    QPosterScene scene(nullptr);
+
+    double refuseMs = 0, refuseRise = 0, openMs = 0;
+    for (auto _ : p_State) {
+        QString reason;
+        const QMetaObject::Connection refusal = QObject::connect(
+            &scene, &QPosterScene::photoNotOpened,
+            [&reason](const QString &, const QString &p_Reason) { reason = p_Reason; });
+        if (!resetPeakResident())
+            p_State.SkipWithError("the peak resident size cannot be reset here");
+        const double baseline = double(residentBytes());
+        QElapsedTimer timer;
+        timer.start();
+        scene.openPhoto(bomb);
+        refuseMs = timer.nsecsElapsed() / 1e6;
+        refuseRise = double(peakResidentBytes()) - baseline;
+        QObject::disconnect(refusal);
+        if (reason.isEmpty()) {
+            p_State.SkipWithError("the icon was not refused");
+            return;
+        }
+        timer.restart();
+        if (!openedPhoto(p_State, &scene, photo))
+            return;
+        openMs = timer.nsecsElapsed() / 1e6;
+    }
+    p_State.counters["refuse_ms"] = refuseMs;
+    p_State.counters["refuse_rise_bytes"] = refuseRise;
+    p_State.counters["open_ms"] = openMs;
+}
+BENCHMARK(BM_IconBombRefused)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace

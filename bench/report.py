@@ -210,6 +210,13 @@ def main():
     row("  ... opening it again over itself", fmt_mb(mem["replace_copies"] * photo) + " more",
         fmt_mb(photo) + " decoded", f"{mem['replace_copies']:.2f}x", "info", "info")
 
+    bomb = find(memory, "BM_IconBombRefused")
+    row("Refusing the icon bomb", fmt_ms(bomb["refuse_ms"]), fmt_ms(bomb["open_ms"]) + " photo open",
+        f"{bomb['refuse_ms'] / bomb['open_ms']:.3f}x", "<= 500 ms", verdict(bomb["refuse_ms"] <= 500))
+    row("  ... its peak memory", fmt_mb(bomb["refuse_rise_bytes"]) + " over baseline",
+        fmt_mb(photo) + " decoded", f"{bomb['refuse_rise_bytes'] / photo:.3f}x", "<= 50 MB",
+        verdict(bomb["refuse_rise_bytes"] <= 50e6))
+
     series = find(memory, "BM_PhotoSeriesMemory")
     allowed = series["decoded_bytes"] + series["file_bytes"]
     # Room for the allocator's bookkeeping, far below a second decoded copy.

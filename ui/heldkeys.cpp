@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWidget>
 
 void HeldKeys::hold(const QKeyEvent *p_Key)
@@ -20,8 +21,39 @@ void HeldKeys::hold(const QInputMethodEvent *p_Input)
                           false, 1});
 }
 
+namespace {
+class TypedOnActivation : public QObject
+{
+public:
+    TypedOnActivation(QWidget *p_Window, const HeldKeys &p_Keys)
+        : QObject(p_Window), m_Window(p_Window), m_Keys(p_Keys)
+    {
+        p_Window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *p_Event) override
+    {
+        if (p_Event->type() == QEvent::WindowActivate) {
+            m_Window->removeEventFilter(this);
+            // Once the activation has given the focus back.
+            QTimer::singleShot(0, m_Window, [window = m_Window, keys = m_Keys] { keys.typeInto(window); });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_Window;
+    HeldKeys m_Keys;
+};
+} // namespace
+
 void HeldKeys::typeInto(QWidget *p_Window) const
 {
+    if (!p_Window->isActiveWindow()) {
+        new TypedOnActivation(p_Window, *this);
+        return;
+    }
     for (const Key &held : m_Keys) {
         // Asked afresh for every key: a Tab typed meanwhile moves on to the next field.
         QWidget *focus = p_Window->focusWidget() ? p_Window->focusWidget() : p_Window;

@@ -20,6 +20,9 @@ public:
 
     // Types the keys into p_Window as if they were typed now, each to the
     // widget that has the window's focus by then, commands' keys included.
+    // A window that is not active (a progress dialog that showed meanwhile
+    // has just closed, or the user has gone to another program) gets them
+    // once it is active again: its commands answer keys only then.
     void typeInto(QWidget *p_Window) const;
 
 private:

@@ -4,6 +4,7 @@
 
 #include "fixturefiles.h"
 #include "graphicsphotoitem.h"
+#include "editinghold.h"
 #include "mainwindow.h"
 #include "modaldialog.h"
 #include "outputjob.h"
@@ -73,6 +74,7 @@ private slots:
     void editingHeldUntilDone();
     void keysTypedMeanwhileFollow_data();
     void keysTypedMeanwhileFollow();
+    void keysWaitForTheWindowToBeActive();
     void progressShowsAfterASecond();
     void closeWaitsForWholeFile();
     void cancelKeepsOldFile_data();
@@ -254,11 +256,41 @@ void TestOutputJob::keysTypedMeanwhileFollow()
     });
     QVERIFY(done.wait(20000));
     QVERIFY(typed);
+    // As a window manager does once a progress dialog that showed has closed.
+    m_Window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_Window.get()));
 
     QTRY_COMPARE(m_Scene->history()->undoText(), step);
     QTRY_COMPARE(titleEdit->text(), title);
     QCOMPARE(m_Scene->state().title.text, title);
     QCOMPARE(QApplication::focusWidget(), focused);
+}
+
+// A long save's progress dialog takes the window's activation, and another
+// program may have it when the save ends: the keys typed before wait for the
+// window to be active again, where its commands answer them.
+void TestOutputJob::keysWaitForTheWindowToBeActive()
+{
+    const QPointF before = m_Scene->photoItem()->pos();
+    m_View->setFocus();
+    auto save = std::make_unique<QObject>();
+    new EditingHold(m_Window.get(), m_Window->findChild<QWidget *>("widget"), m_View, save.get());
+    QTest::keyClick(m_View, Qt::Key_Left);
+    QCOMPARE(m_Scene->photoItem()->pos(), before);
+
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    save.reset();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_Scene->photoItem()->pos(), before);
+
+    m_Window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_Window.get()));
+    QTRY_COMPARE(m_Scene->history()->undoText(), QString("Nudge Photo"));
+    QVERIFY(m_Scene->photoItem()->pos() != before);
 }
 
 // The progress shows once a save has taken a second, however little the
