@@ -53,7 +53,8 @@ struct CoverPdfParts
     QByteArray page; // the toolkit's one-page PDF, drawn from its top left
     QSizeF mediaPoints;
     QRectF trimPoints;
-    bool bleed = false;
+    bool bleed = false; // for print: PDF/X-4, which carries no cover file
+    QString title;
     bool hasPhoto = false;
     PdfPhoto photo;
     QByteArray coverFile; // its photo as coverPhotoBytes says

@@ -150,7 +150,7 @@ QPosterScene *TestPdfExport::newScene()
 {
     m_View = std::make_unique<QPosterView>(nullptr);
     QPosterScene *scene = m_View->scene();
-    scene->setTitle(QStringLiteral("Print Shop"));
+    scene->setTitle(QStringLiteral("Print Shop — Été 封面"));
     scene->setSubTitle(QStringLiteral("trim and bleed"));
     scene->setTitleColor(QColor(200, 20, 40));
     return scene;
@@ -168,30 +168,38 @@ void TestPdfExport::boxesAreExact_data()
 {
     QTest::addColumn<PdfPage>("page");
     QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("attached");
     QTest::newRow("trimmed") << PdfPage::Trimmed
                              << QStringList{"MediaBox:\\s+0.00\\s+0.00\\s+603.78\\s+782.36",
-                                            "TrimBox:\\s+0.00\\s+0.00\\s+603.78\\s+782.36"};
+                                            "TrimBox:\\s+0.00\\s+0.00\\s+603.78\\s+782.36"}
+                             << "^1: cover.quillbay$";
     QTest::newRow("3 mm bleed") << PdfPage::Bleed
                                 << QStringList{"MediaBox:\\s+0.00\\s+0.00\\s+620.79\\s+799.37",
                                                "TrimBox:\\s+8.50\\s+8.50\\s+612.28\\s+790.87",
-                                               "BleedBox:\\s+0.00\\s+0.00\\s+620.79\\s+799.37"};
+                                               "BleedBox:\\s+0.00\\s+0.00\\s+620.79\\s+799.37",
+                                               "PDF subtype:\\s+PDF/X-4"}
+                                << "^0 embedded files$";
 }
 
 void TestPdfExport::boxesAreExact()
 {
     QFETCH(PdfPage, page);
     QFETCH(QStringList, expected);
+    QFETCH(QString, attached);
     newScene()->openPhoto(m_Dir.filePath("colour.jpg"));
     const QString fileName = exportPdf("boxes.pdf", page);
     const QString info = boxes(fileName);
     for (const QString &box : expected)
         QVERIFY2(QRegularExpression(box).match(info).hasMatch(), qPrintable(info));
+    // The cover's title, beyond Latin-1 too.
+    QVERIFY2(info.contains(QRegularExpression("^Title:\\s+Print Shop — Été 封面$",
+                                              QRegularExpression::MultilineOption)),
+             qPrintable(info));
     const ToolResult check = runTool("qpdf", {"--check", fileName});
     QVERIFY2(check.exitCode == 0, check.output.constData());
-    const QString attached = QString::fromUtf8(runTool("pdfdetach", {"-list", fileName}).output);
-    QVERIFY2(attached.contains(
-                 QRegularExpression("^1: cover.quillbay$", QRegularExpression::MultilineOption)),
-             qPrintable(attached));
+    const QString list = QString::fromUtf8(runTool("pdfdetach", {"-list", fileName}).output);
+    QVERIFY2(list.contains(QRegularExpression(attached, QRegularExpression::MultilineOption)),
+             qPrintable(list));
 }
 
 void TestPdfExport::pdfMatchesImageExport_data()
@@ -272,7 +280,7 @@ void TestPdfExport::photoGoesInAsItsFile()
 void TestPdfExport::otherPhotoGoesInLossless()
 {
     newScene()->openPhoto(m_Dir.filePath("landscape.png"));
-    const QString fileName = exportPdf("lossless.pdf", PdfPage::Bleed);
+    const QString fileName = exportPdf("lossless.pdf", PdfPage::Trimmed);
     const QString prefix = m_Dir.filePath("lossless");
     QCOMPARE(runTool("pdfimages", {"-png", fileName, prefix}).exitCode, 0);
     QCOMPARE(QImage(prefix + "-000.png").convertToFormat(QImage::Format_RGB32),
@@ -332,7 +340,7 @@ void TestPdfExport::openedPdfSaysWhatItFound()
     QString fileName = m_Dir.filePath("opened.pdf");
     if (opens) {
         newScene()->setTitle(QStringLiteral("From the PDF"));
-        fileName = exportPdf("opened.pdf", PdfPage::Bleed);
+        fileName = exportPdf("opened.pdf", PdfPage::Trimmed);
         QFile file(fileName);
         QVERIFY(file.open(QIODevice::Append) && file.write(appended) == appended.size());
     } else {
