@@ -4,6 +4,7 @@
 #include "outputchecks.h"
 #include "outputjob.h"
 #include "ownsettings.h"
+#include "pdfconformance.h"
 #include "qposterscene.h"
 #include "qposterview.h"
 
@@ -114,6 +115,7 @@ private slots:
     void openedPdfSaysWhatItFound();
 
 private:
+    void written(const QString &p_FileName, PdfPage p_Page);
     QPosterScene *newScene();
     QString exportPdf(const QString &p_Name, PdfPage p_Page);
     void makeJpeg(const QString &p_Name, const QStringList &p_Options);
@@ -121,6 +123,7 @@ private:
     OwnSettings m_Settings;
     QTemporaryDir m_Dir;
     std::unique_ptr<QPosterView> m_View;
+    QList<QPair<QString, PdfClaim>> m_Written;
 };
 
 void TestPdfExport::initTestCase()
@@ -141,9 +144,20 @@ void TestPdfExport::makeJpeg(const QString &p_Name, const QStringList &p_Options
     QCOMPARE(result.exitCode, 0);
 }
 
+void TestPdfExport::written(const QString &p_FileName, PdfPage p_Page)
+{
+    m_Written.append({p_FileName, p_Page == PdfPage::Bleed ? PdfClaim::X4 : PdfClaim::A3b});
+}
+
+// Every PDF a test wrote meets the standard it claims.
 void TestPdfExport::cleanup()
 {
     m_View.reset();
+    const auto written = std::exchange(m_Written, {});
+    for (const auto &file : written) {
+        const QStringList failures = conformanceFailures(readAll(file.first), file.second);
+        QVERIFY2(failures.isEmpty(), qPrintable(file.first + ":\n" + failures.join('\n')));
+    }
 }
 
 QPosterScene *TestPdfExport::newScene()
@@ -161,6 +175,7 @@ QString TestPdfExport::exportPdf(const QString &p_Name, PdfPage p_Page)
     const QString fileName = m_Dir.filePath(p_Name);
     QPosterScene *scene = m_View->scene();
     const QString error = exportCoverPdf(scene, scene->state(), fileName, p_Page);
+    written(fileName, p_Page);
     return error.isEmpty() ? fileName : QString("failed: " + error);
 }
 
@@ -309,6 +324,7 @@ void TestPdfExport::pdfOpensAsTheCoverInFreshWindow()
         QVERIFY2(answer.answered(), qPrintable(answer.closedInstead()));
         QTRY_VERIFY(!window.findChild<OutputJob *>());
         QVERIFY(QFile::exists(fileName));
+        written(fileName, PdfPage::Trimmed);
         scene->history()->setClean();
     }
     MainWindow fresh;
