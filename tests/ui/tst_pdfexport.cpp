@@ -25,6 +25,9 @@ Q_DECLARE_METATYPE(PdfPage)
 namespace {
 const QString Fixtures = QStringLiteral(QUILLBAY_COVER_FIXTURES);
 const QSize ImageSize(2513, 3263);
+// The trimmed page is 213 mm wide, with 3 mm of bleed for print.
+constexpr double CoverTrimPointsWidth = 213.0 / 25.4 * 72;
+constexpr double CoverBleedMillimetres = 3.0;
 
 QByteArray readAll(const QString &p_FileName)
 {
@@ -90,6 +93,26 @@ int meanDifference(const QImage &p_Actual, const QImage &p_Expected)
     return int(sum / (3 * grid.width() * grid.height()));
 }
 
+// The page drawn by one of three independent renderers at p_Dpi.
+QImage rendered(const QString &p_Renderer, const QString &p_FileName, double p_Dpi,
+                const QString &p_Folder)
+{
+    const QString dpi = QString::number(p_Dpi, 'f', 3);
+    const QString png = QDir(p_Folder).filePath(p_Renderer + ".png");
+    QFile::remove(png);
+    ToolResult result;
+    if (p_Renderer == "pdftoppm")
+        result = runTool("pdftoppm", {"-png", "-singlefile", "-r", dpi, p_FileName,
+                                      png.chopped(4)});
+    else if (p_Renderer == "gs")
+        result = runTool("gs", {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=png16m",
+                                "-r" + dpi, "-dTextAlphaBits=4", "-dGraphicsAlphaBits=4",
+                                "-o", png, p_FileName});
+    else
+        result = runTool("mutool", {"draw", "-q", "-r", dpi, "-o", png, p_FileName});
+    return result.exitCode == 0 ? QImage(png).convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
 QString boxes(const QString &p_FileName)
 {
     return QString::fromUtf8(runTool(QStringLiteral("pdfinfo"), {"-box", p_FileName}).output);
@@ -107,6 +130,8 @@ private slots:
     void boxesAreExact();
     void pdfMatchesImageExport_data();
     void pdfMatchesImageExport();
+    void everyRendererShowsTheCover_data();
+    void everyRendererShowsTheCover();
     void photoGoesInAsItsFile_data();
     void photoGoesInAsItsFile();
     void otherPhotoGoesInLossless();
@@ -251,6 +276,53 @@ void TestPdfExport::pdfMatchesImageExport()
                      qPrintable(QString("%1 %2 differs").arg(row ? "row" : "column").arg(at)));
 }
 
+void TestPdfExport::everyRendererShowsTheCover_data()
+{
+    QTest::addColumn<QString>("renderer");
+    QTest::addColumn<PdfPage>("page");
+    QTest::addColumn<bool>("proofed");
+    for (const QString renderer : {"pdftoppm", "gs", "mutool"}) {
+        QTest::addRow("%s, PDF/A-3b", qPrintable(renderer))
+            << renderer << PdfPage::Trimmed << false;
+        // Poppler takes a lone output intent's profile for the screen's, and
+        // so shows calibrated RGB as the press would print it: a red beyond
+        // coated stock's gamut comes out duller.
+        QTest::addRow("%s, PDF/X-4", qPrintable(renderer))
+            << renderer << PdfPage::Bleed << (renderer == "pdftoppm");
+    }
+}
+
+// Profiles, output intents and the calibrated RGB change nothing that
+// poppler, Ghostscript or MuPDF show: each matches the PNG export within
+// their antialiasing, colour emoji included. Trimmed to the cover, the
+// bleed PDF shows the same.
+void TestPdfExport::everyRendererShowsTheCover()
+{
+    QFETCH(QString, renderer);
+    QFETCH(PdfPage, page);
+    QFETCH(bool, proofed);
+    QPosterScene *scene = newScene();
+    scene->setSubTitle(QStringLiteral("trim and bleed 🎨🌈"));
+    scene->openPhoto(m_Dir.filePath("colour.jpg"));
+    const QString fileName = exportPdf("rendered.pdf", page);
+    const QString png = m_Dir.filePath("rendered-export.png");
+    QCOMPARE(exportCoverImage(scene, png), QString());
+    const QImage expected = QImage(png).convertToFormat(QImage::Format_RGB32);
+
+    const double pixelsPerPoint = ImageSize.width() / CoverTrimPointsWidth;
+    const QImage drawn = rendered(renderer, fileName, 72 * pixelsPerPoint, m_Dir.path());
+    QVERIFY2(!drawn.isNull(), qPrintable(renderer));
+    const int bleed = page == PdfPage::Bleed ? qRound(CoverBleedMillimetres / 25.4 * 72 * pixelsPerPoint) : 0;
+    const QImage trimmed = drawn.copy(QRect(QPoint(bleed, bleed), ImageSize));
+    // A proof keeps every shape and place and the lightness of the colours.
+    const QImage::Format compared = proofed ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
+    const QString difference =
+        coarseDifference(trimmed.convertToFormat(compared), expected.convertToFormat(compared));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    const int mean = meanDifference(trimmed, expected);
+    QVERIFY2(mean < (proofed ? 24 : 4), qPrintable(QString::number(mean)));
+}
+
 void TestPdfExport::photoGoesInAsItsFile_data()
 {
     QTest::addColumn<QString>("photo");
@@ -344,6 +416,7 @@ void TestPdfExport::openedPdfSaysWhatItFound_data()
     QTest::newRow("changed after export") << QByteArray("\n% an update by another tool\n") << true
                                           << "was changed after Quillbay wrote it";
     QTest::newRow("foreign PDF") << QByteArray() << false << "holds no Quillbay cover";
+    QTest::newRow("PDF for print") << QByteArray() << false << "does not open as a cover";
 }
 
 // Opening from the command line: a refusal leaves the cover shown as it
@@ -359,6 +432,9 @@ void TestPdfExport::openedPdfSaysWhatItFound()
         fileName = exportPdf("opened.pdf", PdfPage::Trimmed);
         QFile file(fileName);
         QVERIFY(file.open(QIODevice::Append) && file.write(appended) == appended.size());
+    } else if (QTest::currentDataTag() == QLatin1String("PDF for print")) {
+        newScene()->setTitle(QStringLiteral("Printed"));
+        fileName = exportPdf("opened.pdf", PdfPage::Bleed);
     } else {
         QPdfWriter foreign(fileName);
         QPainter painter(&foreign);
