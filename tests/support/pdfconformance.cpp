@@ -64,11 +64,12 @@ Xmp readXmp(const QByteArray &p_Packet)
             if (xml.namespaceUri() == RdfNamespace && xml.name() == QLatin1String("Description")) {
                 for (const QXmlStreamAttribute &attribute : xml.attributes())
                     if (attribute.namespaceUri() != RdfNamespace)
-                        xmp.properties.insert(attribute.namespaceUri() + ' ' + attribute.name(),
+                        xmp.properties.insert(attribute.namespaceUri().toString() + QLatin1Char(' ') +
+                                                  attribute.name().toString(),
                                               attribute.value().toString());
             } else if (propertyDepth < 0 && xml.namespaceUri() != RdfNamespace &&
                        xml.namespaceUri() != QLatin1String("adobe:ns:meta/")) {
-                property = xml.namespaceUri() + ' ' + xml.name();
+                property = xml.namespaceUri().toString() + QLatin1Char(' ') + xml.name().toString();
                 propertyDepth = depth;
                 xmp.properties.insert(property, QString());
             } else if (propertyDepth >= 0 && xml.name() == QLatin1String("li") &&

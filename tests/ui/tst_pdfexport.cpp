@@ -305,6 +305,10 @@ void TestPdfExport::everyRendererShowsTheCover()
     scene->setSubTitle(QStringLiteral("trim and bleed 🎨🌈"));
     scene->openPhoto(m_Dir.filePath("colour.jpg"));
     const QString fileName = exportPdf("rendered.pdf", page);
+    // The camera's bytes stay as they were, whatever colour space they are read in.
+    const QString prefix = m_Dir.filePath("rendered-photo");
+    QCOMPARE(runTool("pdfimages", {"-j", fileName, prefix}).exitCode, 0);
+    QCOMPARE(readAll(prefix + "-000.jpg"), readAll(m_Dir.filePath("colour.jpg")));
     const QString png = m_Dir.filePath("rendered-export.png");
     QCOMPARE(exportCoverImage(scene, png), QString());
     const QImage expected = QImage(png).convertToFormat(QImage::Format_RGB32);
