@@ -4,17 +4,28 @@
 #include "benchsupport.h"
 #include "coverexport.h"
 #include "coverfile.h"
+#include "coverpdf.h"
+#include "pdfcolour.h"
+#include "pdfdescription.h"
 #include "pdfcover.h"
 #include "photoloader.h"
 #include "qposterscene.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <qpdf/Buffer.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
 
 namespace {
 QByteArray readAll(const QString &p_FileName)
@@ -145,3 +156,74 @@ void BM_LoadPhoto(benchmark::State &p_State)
 }
 BENCHMARK(BM_LoadPhoto)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 } // namespace
+
+namespace {
+// A page as the toolkit draws one for a cover: text and the photo's stand-in.
+QByteArray toolkitPage()
+{
+    QByteArray page;
+    QBuffer buffer(&page);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    QPainter painter(&writer);
+    painter.drawImage(QRectF(300, 300, 400, 300), photoStandIn());
+    painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 40));
+    painter.drawText(QPointF(200, 1200), QStringLiteral("Benchmark"));
+    painter.end();
+    return page;
+}
+
+// The page read and written again by qpdf; with p_Standard, with the
+// description, output intent and colour spaces that the standard asks for.
+QByteArray rewritten(const QByteArray &p_Page, const PdfStandard *p_Standard)
+{
+    QPDF pdf;
+    pdf.processMemoryFile("page", p_Page.constData(), size_t(p_Page.size()));
+    QPDFPageObjectHelper page = QPDFPageDocumentHelper(pdf).getAllPages().front();
+    if (p_Standard) {
+        defineColours(pdf, page, QPDFObjectHandle(), *p_Standard);
+        describePdf(pdf, describeCoverPdf(*p_Standard, QStringLiteral("Benchmark")));
+    }
+    QPDFWriter writer(pdf);
+    writer.setOutputMemory();
+    writer.setDecodeLevel(qpdf_dl_none);
+    writer.setCompressStreams(false);
+    writer.setObjectStreamMode(qpdf_o_disable);
+    writer.write();
+    auto buffer = writer.getBufferSharedPointer();
+    return QByteArray(reinterpret_cast<const char *>(buffer->getBuffer()), int(buffer->getSize()));
+}
+} // namespace
+
+// What claiming a standard adds to writing a PDF: the document information,
+// the XMP, the output intent and the profiles written out. The same page
+// written bare (BM_RewriteBarePdf) is the reference; the difference against
+// BM_ExportPdf's time is what the standards add to an export.
+void BM_ClaimPdfStandard(benchmark::State &p_State)
+{
+    const PdfStandard standard = p_State.range(0) == 0 ? PdfStandard::A3b : PdfStandard::X4;
+    const QByteArray page = toolkitPage();
+    for (auto _ : p_State) {
+        const QByteArray pdf = rewritten(page, &standard);
+        if (!pdf.contains("/OutputIntents") || !pdf.contains("/Metadata")) {
+            p_State.SkipWithError("the PDF claims no standard");
+            return;
+        }
+        benchmark::DoNotOptimize(pdf.constData());
+    }
+}
+BENCHMARK(BM_ClaimPdfStandard)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+
+void BM_RewriteBarePdf(benchmark::State &p_State)
+{
+    const QByteArray page = toolkitPage();
+    for (auto _ : p_State) {
+        const QByteArray pdf = rewritten(page, nullptr);
+        if (pdf.size() < page.size() / 2) {
+            p_State.SkipWithError("the PDF was not written");
+            return;
+        }
+        benchmark::DoNotOptimize(pdf.constData());
+    }
+}
+BENCHMARK(BM_RewriteBarePdf)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);

@@ -144,7 +144,7 @@ void BM_SaveJpegDefault(benchmark::State &p_State)
 }
 BENCHMARK(BM_SaveJpegDefault)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
-void exportPdf(benchmark::State &p_State, bool p_WithPhoto)
+void exportPdf(benchmark::State &p_State, bool p_WithPhoto, PdfPage p_Page = PdfPage::Trimmed)
 {
     const auto scene = coverScene(p_State, p_WithPhoto);
     if (!scene)
@@ -152,7 +152,7 @@ void exportPdf(benchmark::State &p_State, bool p_WithPhoto)
     QTemporaryDir dir;
     const QString fileName = dir.filePath(QStringLiteral("cover.pdf"));
     for (auto _ : p_State) {
-        const QString error = exportCoverPdf(scene.get(), fileName);
+        const QString error = exportCoverPdf(scene.get(), scene->state(), fileName, p_Page);
         if (!error.isEmpty())
             p_State.SkipWithError(qPrintable(error));
     }
@@ -169,6 +169,13 @@ void BM_ExportPdf(benchmark::State &p_State)
     exportPdf(p_State, true);
 }
 BENCHMARK(BM_ExportPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// The PDF for print: PDF/X-4 with the press's profile, and no cover file.
+void BM_ExportPdfPrint(benchmark::State &p_State)
+{
+    exportPdf(p_State, true, PdfPage::Bleed);
+}
+BENCHMARK(BM_ExportPdfPrint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 // The reference, the export as it was before the PDF was finished by qpdf:
 // the page drawn by the toolkit's PDF writer alone onto the cover's paper,

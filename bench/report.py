@@ -181,6 +181,19 @@ def main():
     pdf_growth = pdf["bytes"] - pdf["photo_bytes"]
     row("PDF size beyond the photo file", fmt_mb(pdf_growth), fmt_mb(pdf["photo_bytes"]) + " photo",
         "-", "<= 1 MB", verdict(pdf_growth <= 1024 * 1024))
+    pdf_print = find(export, "BM_ExportPdfPrint")
+    print_growth = pdf_print["bytes"] - pdf_print["photo_bytes"]
+    row("PDF for print, size beyond the photo file", fmt_mb(print_growth),
+        fmt_mb(pdf_print["photo_bytes"]) + " photo", "-", "<= 1.5 MB",
+        verdict(print_growth <= 1.5 * 1024 * 1024))
+    bare = ms(find(coverfile, "BM_RewriteBarePdf"))
+    for standard, argument, export_ms in (("PDF/A-3b", "0", ms(pdf)), ("PDF/X-4", "1", ms(pdf_print))):
+        claimed = ms(find(coverfile, "BM_ClaimPdfStandard/" + argument))
+        cost = max(claimed - bare, 0.0)
+        ratio = export_ms / max(export_ms - cost, 1e-9)
+        row(f"PDF export claiming {standard}, against the same without it", fmt_ms(export_ms),
+            fmt_ms(export_ms - cost) + f" without ({fmt_ms(cost)} the standard)",
+            f"{ratio:.2f}x", "<= 1.2x", verdict(ratio <= 1.2))
     pdf_opened = ms(find(coverfile, "BM_OpenCoverPdf"))
     row("Opening a cover from its PDF", fmt_ms(pdf_opened), fmt_ms(cover_opened) + " cover file",
         f"{pdf_opened / cover_opened:.2f}x", "<= 1.2x", verdict(pdf_opened / cover_opened <= 1.2))

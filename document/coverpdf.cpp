@@ -1,6 +1,9 @@
 #include "coverpdf.h"
 
 #include "coverfile.h"
+#include "deflated.h"
+#include "pdfcolour.h"
+#include "pdfdescription.h"
 #include "sha256.h"
 
 #include <QBuffer>
@@ -126,14 +129,6 @@ QPDFObjectHandle box(double p_Left, double p_Bottom, double p_Right, double p_To
     return QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle>{
         QPDFObjectHandle::newReal(p_Left, Places), QPDFObjectHandle::newReal(p_Bottom, Places),
         QPDFObjectHandle::newReal(p_Right, Places), QPDFObjectHandle::newReal(p_Top, Places)});
-}
-
-// A zlib stream, as /FlateDecode takes it: qCompress's data without its
-// leading length.
-std::string deflated(const std::string &p_Data)
-{
-    const QByteArray packed = qCompress(QByteArray::fromRawData(p_Data.data(), int(p_Data.size())));
-    return std::string(packed.constData() + 4, size_t(packed.size() - 4));
 }
 
 // The toolkit draws from the top of a page of whole points; the page's top
@@ -401,9 +396,14 @@ QString finishCoverPdf(const CoverPdfParts &p_Parts, QIODevice &p_Target)
             putPhoto(pdf, image, p_Parts.photo);
         }
         setBoxes(pdf, page, p_Parts);
-        const bool photoOutside = coverPhotoBytes(p_Parts) == PhotoBytes::Outside;
-        attachCover(pdf, p_Parts.coverFile, photoOutside ? image : QPDFObjectHandle(),
-                    p_Parts.photo.jpeg);
+        const PdfStandard standard = p_Parts.bleed ? PdfStandard::X4 : PdfStandard::A3b;
+        if (standard == PdfStandard::A3b) {
+            const bool photoOutside = coverPhotoBytes(p_Parts) == PhotoBytes::Outside;
+            attachCover(pdf, p_Parts.coverFile, photoOutside ? image : QPDFObjectHandle(),
+                        p_Parts.photo.jpeg);
+        }
+        defineColours(pdf, page, image, standard);
+        describePdf(pdf, describeCoverPdf(standard, p_Parts.title));
         addChecksumPlaceholder(pdf);
 
         QPDFWriter writer(pdf);
@@ -413,8 +413,9 @@ QString finishCoverPdf(const CoverPdfParts &p_Parts, QIODevice &p_Target)
         writer.setDecodeLevel(qpdf_dl_none);
         writer.setCompressStreams(false);
         writer.setObjectStreamMode(qpdf_o_disable);
-        // Associated files and Unicode file names.
-        writer.setMinimumPDFVersion("1.7");
+        // PDF/A-3 is made on PDF 1.7 (associated files, Unicode file names),
+        // PDF/X-4 on PDF 1.6.
+        writer.setMinimumPDFVersion(standard == PdfStandard::A3b ? "1.7" : "1.6");
         writer.write();
         if (sink.sign())
             return {};

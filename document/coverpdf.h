@@ -15,7 +15,9 @@
 
 // The cover's PDF: the toolkit draws the page, then the file is finished
 // here in memory: exact page boxes, the photo's own bytes in place of the
-// toolkit's copy of it, and the cover file attached as "cover.quillbay".
+// toolkit's copy of it, what its standard asks for (pdfdescription.h,
+// pdfcolour.h), and in the editable PDF the cover file attached as
+// "cover.quillbay".
 
 // The trimmed cover, 213 x 276 mm, and the bleed that a print shop asks for.
 constexpr double PointsPerMillimetre = 72.0 / 25.4;
@@ -53,7 +55,8 @@ struct CoverPdfParts
     QByteArray page; // the toolkit's one-page PDF, drawn from its top left
     QSizeF mediaPoints;
     QRectF trimPoints;
-    bool bleed = false;
+    bool bleed = false; // for print: PDF/X-4, which carries no cover file
+    QString title;
     bool hasPhoto = false;
     PdfPhoto photo;
     QByteArray coverFile; // its photo as coverPhotoBytes says

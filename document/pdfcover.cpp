@@ -332,7 +332,16 @@ CoverPdf parseCoverPdf(const QByteArray &p_Data)
                              "few dozen.")
                     .arg(MaxCoverPdfObjects));
         QPDFObjGen coverStream;
-        QString error = pickCover(listCovers(pdf), coverStream);
+        const Listing listing = listCovers(pdf);
+        // Quillbay's PDF for print is PDF/X-4, which carries no other file.
+        if (listing.error.isEmpty() && listing.named.empty() && listing.associated.empty() &&
+            originOf(pdf, p_Data) != PdfOrigin::Foreign &&
+            pdf.getTrailer().getKey("/Info").getKey("/GTS_PDFXVersion").isString())
+            return refused(PdfCover::tr(
+                "It is a PDF for print, which Quillbay writes without its cover: it prints, "
+                "but does not open as a cover. Open the cover file or the PDF saved as "
+                "\"PDF\" instead."));
+        QString error = pickCover(listing, coverStream);
         if (!error.isEmpty())
             return refused(error);
         QByteArray coverFile;

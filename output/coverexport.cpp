@@ -151,9 +151,12 @@ QString drawCoverPdf(QPosterScene *p_Scene, const CoverState &p_State, PdfPage p
     p_Parts.hasPhoto = !p_State.photo.bytes.isEmpty() && !shown.isNull();
     if (p_Parts.hasPhoto)
         p_Parts.photo = files->pdfPhoto(p_State.photo.bytes, [&shown] { return shown.toImage(); });
-    error = files->coverFileData(p_State, p_Parts.coverFile, files->coverPhotoBytes(p_Parts));
-    if (!error.isEmpty())
-        return error;
+    p_Parts.title = p_State.title.text;
+    if (!p_Parts.bleed) {
+        error = files->coverFileData(p_State, p_Parts.coverFile, files->coverPhotoBytes(p_Parts));
+        if (!error.isEmpty())
+            return error;
+    }
 
     // The toolkit's page is a little larger than the cover, in whole
     // points, and has no margins; the exact boxes are set afterwards.

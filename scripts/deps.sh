@@ -11,6 +11,7 @@ run_packages=(
     libzip-dev pkg-config       # cover files are ZIP containers
     zlib1g-dev                  # PNG export's compression
     libqpdf-dev libjpeg-dev     # the cover's PDF: finished and read back by qpdf
+    icc-profiles-free argyll    # the PDFs' colour profiles: sRGB, and coated offset made from FOGRA39 data
     qttools5-dev qttools5-dev-tools  # lupdate and lrelease for the translations
     qttranslations5-l10n        # the toolkit's own dialogs in the user's language
 )
@@ -19,6 +20,7 @@ test_packages=(
     xvfb xauth xdotool libx11-dev  # the real program under a virtual display
     openbox x11-utils              # a real window manager there, and xprop to see it start
     imagemagick poppler-utils      # reading screenshots, images and PDFs
+    ghostscript mupdf-tools        # two more renderers of the PDFs
     unzip                          # reading recovery records as any unzip does
     qpdf                           # qpdf --check on every PDF written
     libimage-exiftool-perl         # photo orientation fixtures

@@ -35,9 +35,13 @@ void MainWindow::printDialog()
 
 void MainWindow::printPDF()
 {
-    const QString bleed = tr("PDF for print, 3 mm bleed (*.pdf)");
+    // The print file is PDF/X-4, which carries no other file: it prints,
+    // but opens no more as a cover, and the choice says so.
+    const QString bleed =
+        tr("PDF for print, 3 mm bleed; prints, does not open again as a cover (*.pdf)");
     saveCover(tr("Save to PDF"), QStringLiteral("pdf"),
-              tr("PDF (*.pdf);;PDF for print, 3 mm bleed (*.pdf);;All files (*.*)"),
+              tr("PDF (*.pdf)") + QStringLiteral(";;") + bleed + QStringLiteral(";;") +
+                  tr("All files (*.*)"),
               [this, bleed](const QString &p_FileName, const QString &p_Filter) {
                   return coverPdfOutput(m_View->scene(), coverState(),
                                         p_Filter == bleed ? PdfPage::Bleed : PdfPage::Trimmed,

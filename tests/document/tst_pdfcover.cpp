@@ -2,6 +2,7 @@
 #include "coverfile.h"
 #include "coverpdf.h"
 #include "fixturefiles.h"
+#include "pdfconformance.h"
 #include "pdfcover.h"
 
 #include <QBuffer>
@@ -67,12 +68,20 @@ QString finishPdf(QIODevice &p_Target, const QByteArray &p_CoverFile, const QByt
     return finishCoverPdf(parts, p_Target);
 }
 
+// Empty unless written, and written as PDF/A-3b.
 QByteArray quillbayPdf(const QByteArray &p_CoverFile, const QByteArray &p_Photo = {})
 {
     QByteArray pdf;
     QBuffer target(&pdf);
     target.open(QIODevice::WriteOnly);
-    return finishPdf(target, p_CoverFile, p_Photo).isEmpty() ? pdf : QByteArray();
+    if (!finishPdf(target, p_CoverFile, p_Photo).isEmpty())
+        return {};
+    const QStringList failures = conformanceFailures(pdf, PdfClaim::A3b);
+    if (!failures.isEmpty()) {
+        qWarning("%s", qPrintable(failures.join('\n')));
+        return {};
+    }
+    return pdf;
 }
 
 // The cover with its JPEG photo as the page's image, kept there alone.

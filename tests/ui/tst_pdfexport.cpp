@@ -4,6 +4,7 @@
 #include "outputchecks.h"
 #include "outputjob.h"
 #include "ownsettings.h"
+#include "pdfconformance.h"
 #include "qposterscene.h"
 #include "qposterview.h"
 
@@ -24,6 +25,9 @@ Q_DECLARE_METATYPE(PdfPage)
 namespace {
 const QString Fixtures = QStringLiteral(QUILLBAY_COVER_FIXTURES);
 const QSize ImageSize(2513, 3263);
+// The trimmed page is 213 mm wide, with 3 mm of bleed for print.
+constexpr double CoverTrimPointsWidth = 213.0 / 25.4 * 72;
+constexpr double CoverBleedMillimetres = 3.0;
 
 QByteArray readAll(const QString &p_FileName)
 {
@@ -89,6 +93,26 @@ int meanDifference(const QImage &p_Actual, const QImage &p_Expected)
     return int(sum / (3 * grid.width() * grid.height()));
 }
 
+// The page drawn by one of three independent renderers at p_Dpi.
+QImage rendered(const QString &p_Renderer, const QString &p_FileName, double p_Dpi,
+                const QString &p_Folder)
+{
+    const QString dpi = QString::number(p_Dpi, 'f', 3);
+    const QString png = QDir(p_Folder).filePath(p_Renderer + ".png");
+    QFile::remove(png);
+    ToolResult result;
+    if (p_Renderer == "pdftoppm")
+        result = runTool("pdftoppm", {"-png", "-singlefile", "-r", dpi, p_FileName,
+                                      png.chopped(4)});
+    else if (p_Renderer == "gs")
+        result = runTool("gs", {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=png16m",
+                                "-r" + dpi, "-dTextAlphaBits=4", "-dGraphicsAlphaBits=4",
+                                "-o", png, p_FileName});
+    else
+        result = runTool("mutool", {"draw", "-q", "-r", dpi, "-o", png, p_FileName});
+    return result.exitCode == 0 ? QImage(png).convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
 QString boxes(const QString &p_FileName)
 {
     return QString::fromUtf8(runTool(QStringLiteral("pdfinfo"), {"-box", p_FileName}).output);
@@ -106,6 +130,8 @@ private slots:
     void boxesAreExact();
     void pdfMatchesImageExport_data();
     void pdfMatchesImageExport();
+    void everyRendererShowsTheCover_data();
+    void everyRendererShowsTheCover();
     void photoGoesInAsItsFile_data();
     void photoGoesInAsItsFile();
     void otherPhotoGoesInLossless();
@@ -114,6 +140,7 @@ private slots:
     void openedPdfSaysWhatItFound();
 
 private:
+    void written(const QString &p_FileName, PdfPage p_Page);
     QPosterScene *newScene();
     QString exportPdf(const QString &p_Name, PdfPage p_Page);
     void makeJpeg(const QString &p_Name, const QStringList &p_Options);
@@ -121,6 +148,7 @@ private:
     OwnSettings m_Settings;
     QTemporaryDir m_Dir;
     std::unique_ptr<QPosterView> m_View;
+    QList<QPair<QString, PdfClaim>> m_Written;
 };
 
 void TestPdfExport::initTestCase()
@@ -141,16 +169,27 @@ void TestPdfExport::makeJpeg(const QString &p_Name, const QStringList &p_Options
     QCOMPARE(result.exitCode, 0);
 }
 
+void TestPdfExport::written(const QString &p_FileName, PdfPage p_Page)
+{
+    m_Written.append({p_FileName, p_Page == PdfPage::Bleed ? PdfClaim::X4 : PdfClaim::A3b});
+}
+
+// Every PDF a test wrote meets the standard it claims.
 void TestPdfExport::cleanup()
 {
     m_View.reset();
+    const auto written = std::exchange(m_Written, {});
+    for (const auto &file : written) {
+        const QStringList failures = conformanceFailures(readAll(file.first), file.second);
+        QVERIFY2(failures.isEmpty(), qPrintable(file.first + ":\n" + failures.join('\n')));
+    }
 }
 
 QPosterScene *TestPdfExport::newScene()
 {
     m_View = std::make_unique<QPosterView>(nullptr);
     QPosterScene *scene = m_View->scene();
-    scene->setTitle(QStringLiteral("Print Shop"));
+    scene->setTitle(QStringLiteral("Print Shop — Été 封面"));
     scene->setSubTitle(QStringLiteral("trim and bleed"));
     scene->setTitleColor(QColor(200, 20, 40));
     return scene;
@@ -161,6 +200,7 @@ QString TestPdfExport::exportPdf(const QString &p_Name, PdfPage p_Page)
     const QString fileName = m_Dir.filePath(p_Name);
     QPosterScene *scene = m_View->scene();
     const QString error = exportCoverPdf(scene, scene->state(), fileName, p_Page);
+    written(fileName, p_Page);
     return error.isEmpty() ? fileName : QString("failed: " + error);
 }
 
@@ -168,30 +208,38 @@ void TestPdfExport::boxesAreExact_data()
 {
     QTest::addColumn<PdfPage>("page");
     QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("attached");
     QTest::newRow("trimmed") << PdfPage::Trimmed
                              << QStringList{"MediaBox:\\s+0.00\\s+0.00\\s+603.78\\s+782.36",
-                                            "TrimBox:\\s+0.00\\s+0.00\\s+603.78\\s+782.36"};
+                                            "TrimBox:\\s+0.00\\s+0.00\\s+603.78\\s+782.36"}
+                             << "^1: cover.quillbay$";
     QTest::newRow("3 mm bleed") << PdfPage::Bleed
                                 << QStringList{"MediaBox:\\s+0.00\\s+0.00\\s+620.79\\s+799.37",
                                                "TrimBox:\\s+8.50\\s+8.50\\s+612.28\\s+790.87",
-                                               "BleedBox:\\s+0.00\\s+0.00\\s+620.79\\s+799.37"};
+                                               "BleedBox:\\s+0.00\\s+0.00\\s+620.79\\s+799.37",
+                                               "PDF subtype:\\s+PDF/X-4"}
+                                << "^0 embedded files$";
 }
 
 void TestPdfExport::boxesAreExact()
 {
     QFETCH(PdfPage, page);
     QFETCH(QStringList, expected);
+    QFETCH(QString, attached);
     newScene()->openPhoto(m_Dir.filePath("colour.jpg"));
     const QString fileName = exportPdf("boxes.pdf", page);
     const QString info = boxes(fileName);
     for (const QString &box : expected)
         QVERIFY2(QRegularExpression(box).match(info).hasMatch(), qPrintable(info));
+    // The cover's title, beyond Latin-1 too.
+    QVERIFY2(info.contains(QRegularExpression("^Title:\\s+Print Shop — Été 封面$",
+                                              QRegularExpression::MultilineOption)),
+             qPrintable(info));
     const ToolResult check = runTool("qpdf", {"--check", fileName});
     QVERIFY2(check.exitCode == 0, check.output.constData());
-    const QString attached = QString::fromUtf8(runTool("pdfdetach", {"-list", fileName}).output);
-    QVERIFY2(attached.contains(
-                 QRegularExpression("^1: cover.quillbay$", QRegularExpression::MultilineOption)),
-             qPrintable(attached));
+    const QString list = QString::fromUtf8(runTool("pdfdetach", {"-list", fileName}).output);
+    QVERIFY2(list.contains(QRegularExpression(attached, QRegularExpression::MultilineOption)),
+             qPrintable(list));
 }
 
 void TestPdfExport::pdfMatchesImageExport_data()
@@ -226,6 +274,57 @@ void TestPdfExport::pdfMatchesImageExport()
         for (const int at : {0, (row ? ImageSize.height() : ImageSize.width()) - 1})
             QVERIFY2(edgeDifference(page, expected, row, at) < 24,
                      qPrintable(QString("%1 %2 differs").arg(row ? "row" : "column").arg(at)));
+}
+
+void TestPdfExport::everyRendererShowsTheCover_data()
+{
+    QTest::addColumn<QString>("renderer");
+    QTest::addColumn<PdfPage>("page");
+    QTest::addColumn<bool>("proofed");
+    for (const QString renderer : {"pdftoppm", "gs", "mutool"}) {
+        QTest::addRow("%s, PDF/A-3b", qPrintable(renderer))
+            << renderer << PdfPage::Trimmed << false;
+        // Poppler takes a lone output intent's profile for the screen's, and
+        // so shows calibrated RGB as the press would print it: a red beyond
+        // coated stock's gamut comes out duller.
+        QTest::addRow("%s, PDF/X-4", qPrintable(renderer))
+            << renderer << PdfPage::Bleed << (renderer == "pdftoppm");
+    }
+}
+
+// Profiles, output intents and the calibrated RGB change nothing that
+// poppler, Ghostscript or MuPDF show: each matches the PNG export within
+// their antialiasing, colour emoji included. Trimmed to the cover, the
+// bleed PDF shows the same.
+void TestPdfExport::everyRendererShowsTheCover()
+{
+    QFETCH(QString, renderer);
+    QFETCH(PdfPage, page);
+    QFETCH(bool, proofed);
+    QPosterScene *scene = newScene();
+    scene->setSubTitle(QStringLiteral("trim and bleed 🎨🌈"));
+    scene->openPhoto(m_Dir.filePath("colour.jpg"));
+    const QString fileName = exportPdf("rendered.pdf", page);
+    // The camera's bytes stay as they were, whatever colour space they are read in.
+    const QString prefix = m_Dir.filePath("rendered-photo");
+    QCOMPARE(runTool("pdfimages", {"-j", fileName, prefix}).exitCode, 0);
+    QCOMPARE(readAll(prefix + "-000.jpg"), readAll(m_Dir.filePath("colour.jpg")));
+    const QString png = m_Dir.filePath("rendered-export.png");
+    QCOMPARE(exportCoverImage(scene, png), QString());
+    const QImage expected = QImage(png).convertToFormat(QImage::Format_RGB32);
+
+    const double pixelsPerPoint = ImageSize.width() / CoverTrimPointsWidth;
+    const QImage drawn = rendered(renderer, fileName, 72 * pixelsPerPoint, m_Dir.path());
+    QVERIFY2(!drawn.isNull(), qPrintable(renderer));
+    const int bleed = page == PdfPage::Bleed ? qRound(CoverBleedMillimetres / 25.4 * 72 * pixelsPerPoint) : 0;
+    const QImage trimmed = drawn.copy(QRect(QPoint(bleed, bleed), ImageSize));
+    // A proof keeps every shape and place and the lightness of the colours.
+    const QImage::Format compared = proofed ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
+    const QString difference =
+        coarseDifference(trimmed.convertToFormat(compared), expected.convertToFormat(compared));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    const int mean = meanDifference(trimmed, expected);
+    QVERIFY2(mean < (proofed ? 24 : 4), qPrintable(QString::number(mean)));
 }
 
 void TestPdfExport::photoGoesInAsItsFile_data()
@@ -272,7 +371,7 @@ void TestPdfExport::photoGoesInAsItsFile()
 void TestPdfExport::otherPhotoGoesInLossless()
 {
     newScene()->openPhoto(m_Dir.filePath("landscape.png"));
-    const QString fileName = exportPdf("lossless.pdf", PdfPage::Bleed);
+    const QString fileName = exportPdf("lossless.pdf", PdfPage::Trimmed);
     const QString prefix = m_Dir.filePath("lossless");
     QCOMPARE(runTool("pdfimages", {"-png", fileName, prefix}).exitCode, 0);
     QCOMPARE(QImage(prefix + "-000.png").convertToFormat(QImage::Format_RGB32),
@@ -301,6 +400,7 @@ void TestPdfExport::pdfOpensAsTheCoverInFreshWindow()
         QVERIFY2(answer.answered(), qPrintable(answer.closedInstead()));
         QTRY_VERIFY(!window.findChild<OutputJob *>());
         QVERIFY(QFile::exists(fileName));
+        written(fileName, PdfPage::Trimmed);
         scene->history()->setClean();
     }
     MainWindow fresh;
@@ -320,6 +420,7 @@ void TestPdfExport::openedPdfSaysWhatItFound_data()
     QTest::newRow("changed after export") << QByteArray("\n% an update by another tool\n") << true
                                           << "was changed after Quillbay wrote it";
     QTest::newRow("foreign PDF") << QByteArray() << false << "holds no Quillbay cover";
+    QTest::newRow("PDF for print") << QByteArray() << false << "does not open as a cover";
 }
 
 // Opening from the command line: a refusal leaves the cover shown as it
@@ -332,9 +433,12 @@ void TestPdfExport::openedPdfSaysWhatItFound()
     QString fileName = m_Dir.filePath("opened.pdf");
     if (opens) {
         newScene()->setTitle(QStringLiteral("From the PDF"));
-        fileName = exportPdf("opened.pdf", PdfPage::Bleed);
+        fileName = exportPdf("opened.pdf", PdfPage::Trimmed);
         QFile file(fileName);
         QVERIFY(file.open(QIODevice::Append) && file.write(appended) == appended.size());
+    } else if (QTest::currentDataTag() == QLatin1String("PDF for print")) {
+        newScene()->setTitle(QStringLiteral("Printed"));
+        fileName = exportPdf("opened.pdf", PdfPage::Bleed);
     } else {
         QPdfWriter foreign(fileName);
         QPainter painter(&foreign);
