@@ -649,16 +649,8 @@ p, li { white-space: pre-wrap; }
         <translation>„%1“ wird gespeichert…</translation>
     </message>
     <message>
-        <source>PDF for print, 3 mm bleed (*.pdf)</source>
-        <translation>PDF für den Druck, 3 mm Beschnitt (*.pdf)</translation>
-    </message>
-    <message>
         <source>Save to PDF</source>
         <translation>Als PDF speichern</translation>
-    </message>
-    <message>
-        <source>PDF (*.pdf);;PDF for print, 3 mm bleed (*.pdf);;All files (*.*)</source>
-        <translation>PDF (*.pdf);;PDF für den Druck, 3 mm Beschnitt (*.pdf);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Save to image</source>
@@ -751,6 +743,18 @@ Das Cover behält sein bisheriges Foto.</translation>
     <message>
         <source>Quillbay did not write &quot;%1&quot;, but the PDF holds a Quillbay cover. That cover has been opened; whatever else the PDF shows is not part of it.</source>
         <translation>Quillbay hat „%1“ nicht geschrieben, aber das PDF enthält ein Quillbay-Cover. Dieses Cover wurde geöffnet; alles andere, was das PDF zeigt, gehört nicht dazu.</translation>
+    </message>
+    <message>
+        <source>PDF for print, 3 mm bleed; prints, does not open again as a cover (*.pdf)</source>
+        <translation>PDF für den Druck, 3 mm Beschnitt; druckbar, öffnet sich nicht wieder als Cover (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
 </context>
 <context>
@@ -858,6 +862,17 @@ Das Cover behält sein bisheriges Foto.</translation>
     <message>
         <source>It is encrypted, and Quillbay cannot open an encrypted PDF; a PDF that Quillbay wrote never is.</source>
         <translation>Es ist verschlüsselt, und Quillbay kann kein verschlüsseltes PDF öffnen; ein PDF, das Quillbay geschrieben hat, ist das nie.</translation>
+    </message>
+    <message>
+        <source>It is a PDF for print, which Quillbay writes without its cover: it prints, but does not open as a cover. Open the cover file or the PDF saved as &quot;PDF&quot; instead.</source>
+        <translation>Es ist ein PDF für den Druck, das Quillbay ohne sein Cover schreibt: Es lässt sich drucken, aber nicht als Cover öffnen. Öffnen Sie stattdessen die Cover-Datei oder das als „PDF“ gespeicherte PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfDescriptionText</name>
+    <message>
+        <source>Untitled cover</source>
+        <translation>Unbenanntes Cover</translation>
     </message>
 </context>
 <context>

@@ -649,16 +649,8 @@ p, li { white-space: pre-wrap; }
         <translation>Guardando «%1»…</translation>
     </message>
     <message>
-        <source>PDF for print, 3 mm bleed (*.pdf)</source>
-        <translation>PDF para imprenta, 3 mm de sangrado (*.pdf)</translation>
-    </message>
-    <message>
         <source>Save to PDF</source>
         <translation>Guardar como PDF</translation>
-    </message>
-    <message>
-        <source>PDF (*.pdf);;PDF for print, 3 mm bleed (*.pdf);;All files (*.*)</source>
-        <translation>PDF (*.pdf);;PDF para imprenta, 3 mm de sangrado (*.pdf);;Todos los archivos (*.*)</translation>
     </message>
     <message>
         <source>Save to image</source>
@@ -751,6 +743,18 @@ La portada conserva su foto actual.</translation>
     <message>
         <source>Quillbay did not write &quot;%1&quot;, but the PDF holds a Quillbay cover. That cover has been opened; whatever else the PDF shows is not part of it.</source>
         <translation>Quillbay no escribió «%1», pero el PDF contiene una portada de Quillbay. Esa portada se ha abierto; todo lo demás que muestra el PDF no forma parte de ella.</translation>
+    </message>
+    <message>
+        <source>PDF for print, 3 mm bleed; prints, does not open again as a cover (*.pdf)</source>
+        <translation>PDF para imprenta, sangrado de 3 mm; se imprime, pero no se vuelve a abrir como portada (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
     </message>
 </context>
 <context>
@@ -858,6 +862,17 @@ La portada conserva su foto actual.</translation>
     <message>
         <source>It is encrypted, and Quillbay cannot open an encrypted PDF; a PDF that Quillbay wrote never is.</source>
         <translation>Está cifrado, y Quillbay no puede abrir un PDF cifrado; un PDF escrito por Quillbay nunca lo está.</translation>
+    </message>
+    <message>
+        <source>It is a PDF for print, which Quillbay writes without its cover: it prints, but does not open as a cover. Open the cover file or the PDF saved as &quot;PDF&quot; instead.</source>
+        <translation>Es un PDF para imprenta, que Quillbay escribe sin su portada: se imprime, pero no se abre como portada. Abra en su lugar el archivo de portada o el PDF guardado como «PDF».</translation>
+    </message>
+</context>
+<context>
+    <name>PdfDescriptionText</name>
+    <message>
+        <source>Untitled cover</source>
+        <translation>Portada sin título</translation>
     </message>
 </context>
 <context>

@@ -649,16 +649,8 @@ p, li { white-space: pre-wrap; }
         <translation>Enregistrement de «&#xa0;%1&#xa0;»…</translation>
     </message>
     <message>
-        <source>PDF for print, 3 mm bleed (*.pdf)</source>
-        <translation>PDF pour l’impression, fond perdu de 3 mm (*.pdf)</translation>
-    </message>
-    <message>
         <source>Save to PDF</source>
         <translation>Enregistrer en PDF</translation>
-    </message>
-    <message>
-        <source>PDF (*.pdf);;PDF for print, 3 mm bleed (*.pdf);;All files (*.*)</source>
-        <translation>PDF (*.pdf);;PDF pour l’impression, fond perdu de 3 mm (*.pdf);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Save to image</source>
@@ -751,6 +743,18 @@ La couverture garde sa photo actuelle.</translation>
     <message>
         <source>Quillbay did not write &quot;%1&quot;, but the PDF holds a Quillbay cover. That cover has been opened; whatever else the PDF shows is not part of it.</source>
         <translation>Quillbay n’a pas écrit «&#xa0;%1&#xa0;», mais le PDF contient une couverture Quillbay. Cette couverture a été ouverte&#xa0;; tout ce que le PDF montre d’autre n’en fait pas partie.</translation>
+    </message>
+    <message>
+        <source>PDF for print, 3 mm bleed; prints, does not open again as a cover (*.pdf)</source>
+        <translation>PDF pour l’impression, fond perdu de 3 mm&#xa0;; s’imprime, mais ne se rouvre pas comme couverture (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
     </message>
 </context>
 <context>
@@ -858,6 +862,17 @@ La couverture garde sa photo actuelle.</translation>
     <message>
         <source>It is encrypted, and Quillbay cannot open an encrypted PDF; a PDF that Quillbay wrote never is.</source>
         <translation>Il est chiffré, et Quillbay ne peut pas ouvrir un PDF chiffré&#xa0;; un PDF écrit par Quillbay ne l’est jamais.</translation>
+    </message>
+    <message>
+        <source>It is a PDF for print, which Quillbay writes without its cover: it prints, but does not open as a cover. Open the cover file or the PDF saved as &quot;PDF&quot; instead.</source>
+        <translation>C’est un PDF pour l’impression, que Quillbay écrit sans sa couverture&#xa0;: il s’imprime, mais ne s’ouvre pas comme couverture. Ouvrez plutôt le fichier de couverture ou le PDF enregistré en «&#xa0;PDF&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>PdfDescriptionText</name>
+    <message>
+        <source>Untitled cover</source>
+        <translation>Couverture sans titre</translation>
     </message>
 </context>
 <context>

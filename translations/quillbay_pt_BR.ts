@@ -649,16 +649,8 @@ p, li { white-space: pre-wrap; }
         <translation>Salvando “%1”…</translation>
     </message>
     <message>
-        <source>PDF for print, 3 mm bleed (*.pdf)</source>
-        <translation>PDF para impressão, 3 mm de sangria (*.pdf)</translation>
-    </message>
-    <message>
         <source>Save to PDF</source>
         <translation>Salvar como PDF</translation>
-    </message>
-    <message>
-        <source>PDF (*.pdf);;PDF for print, 3 mm bleed (*.pdf);;All files (*.*)</source>
-        <translation>PDF (*.pdf);;PDF para impressão, 3 mm de sangria (*.pdf);;Todos os arquivos (*.*)</translation>
     </message>
     <message>
         <source>Save to image</source>
@@ -751,6 +743,18 @@ A capa mantém a foto atual.</translation>
     <message>
         <source>Quillbay did not write &quot;%1&quot;, but the PDF holds a Quillbay cover. That cover has been opened; whatever else the PDF shows is not part of it.</source>
         <translation>O Quillbay não gravou “%1”, mas o PDF contém uma capa do Quillbay. Essa capa foi aberta; o restante que o PDF mostra não faz parte dela.</translation>
+    </message>
+    <message>
+        <source>PDF for print, 3 mm bleed; prints, does not open again as a cover (*.pdf)</source>
+        <translation>PDF para impressão, sangria de 3 mm; imprime, mas não abre de novo como capa (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Todos os arquivos (*.*)</translation>
     </message>
 </context>
 <context>
@@ -858,6 +862,17 @@ A capa mantém a foto atual.</translation>
     <message>
         <source>It is encrypted, and Quillbay cannot open an encrypted PDF; a PDF that Quillbay wrote never is.</source>
         <translation>Ele está criptografado, e o Quillbay não consegue abrir um PDF criptografado; um PDF gravado pelo Quillbay nunca está.</translation>
+    </message>
+    <message>
+        <source>It is a PDF for print, which Quillbay writes without its cover: it prints, but does not open as a cover. Open the cover file or the PDF saved as &quot;PDF&quot; instead.</source>
+        <translation>É um PDF para impressão, que o Quillbay grava sem a capa: ele imprime, mas não abre como capa. Abra o arquivo da capa ou o PDF salvo como “PDF”.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfDescriptionText</name>
+    <message>
+        <source>Untitled cover</source>
+        <translation>Capa sem título</translation>
     </message>
 </context>
 <context>
