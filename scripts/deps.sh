@@ -11,6 +11,7 @@ run_packages=(
     libzip-dev pkg-config       # cover files are ZIP containers
     zlib1g-dev                  # PNG export's compression
     libqpdf-dev libjpeg-dev     # the cover's PDF: finished and read back by qpdf
+    libcsv-dev                  # the command line's tables of covers (CSV)
     qttools5-dev qttools5-dev-tools  # lupdate and lrelease for the translations
     qttranslations5-l10n        # the toolkit's own dialogs in the user's language
 )
