@@ -121,7 +121,11 @@ BatchPlan planBatch(const BatchRequest &p_Request)
         edition.line = row.line;
         const auto cell = [&](const QString &p_Column) {
             const auto column = columns.constFind(p_Column);
-            return column == columns.constEnd() ? QString() : row.fields.value(*column, QString(""));
+            if (column == columns.constEnd())
+                return QString();
+            // Spreadsheets break lines inside a field as CRLF too; a cover's text breaks with LF.
+            return row.fields.value(*column, QStringLiteral("")).replace(QStringLiteral("\r\n"),
+                                                                          QStringLiteral("\n"));
         };
         edition.texts = {cell(QStringLiteral("title")), cell(QStringLiteral("subtitle")),
                          cell(QStringLiteral("header")), cell(QStringLiteral("text"))};
