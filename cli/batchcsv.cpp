@@ -49,6 +49,19 @@ void recordRead(int, void *p_Reading)
     reading.record = BatchRecord();
 }
 
+// Past the end of the line from p_Start: LF, CRLF, or a CR alone, as the
+// table's records may end in any of them.
+int lineEnd(const QByteArray &p_Data, int p_Start)
+{
+    for (int i = p_Start; i < p_Data.size(); ++i) {
+        if (p_Data.at(i) == '\n')
+            return i + 1;
+        if (p_Data.at(i) == '\r')
+            return i + 1 < p_Data.size() && p_Data.at(i + 1) == '\n' ? i + 2 : i + 1;
+    }
+    return int(p_Data.size());
+}
+
 bool blank(const QByteArray &p_Line)
 {
     for (char c : p_Line)
@@ -71,8 +84,7 @@ BatchTable parseBatchTable(const QByteArray &p_Data)
     int line = 1;
     // One line at a time, so that a record's first line is known.
     while (start < p_Data.size()) {
-        int end = p_Data.indexOf('\n', start);
-        end = end < 0 ? p_Data.size() : end + 1;
+        const int end = lineEnd(p_Data, start);
         const QByteArray chunk = QByteArray::fromRawData(p_Data.constData() + start, end - start);
         if (reading.record.line == 0 && reading.record.fields.isEmpty() && !blank(chunk))
             reading.record.line = line;

@@ -38,6 +38,9 @@ void TestBatchCsv::readsRecords_data()
     QTest::newRow("blank lines between rows")
         << QByteArray("output\n\na.pdf\n\n\nb.pdf") << QStringList{"output"}
         << Rows{{"a.pdf"}, {"b.pdf"}} << Lines{3, 6};
+    QTest::newRow("CR alone ends lines too")
+        << QByteArray("output,title\ra.pdf,\"One\rtwo\"\rb.pdf,x") << QStringList{"output", "title"}
+        << Rows{{"a.pdf", "One\rtwo"}, {"b.pdf", "x"}} << Lines{2, 4};
     QTest::newRow("UTF-8 beyond Latin") << QByteArray("output,title\nä.pdf,日本 🙂\n")
                                         << QStringList{"output", "title"}
                                         << Rows{{"ä.pdf", "日本 🙂"}} << Lines{2};
