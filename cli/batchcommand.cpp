@@ -3,8 +3,8 @@
 #include "batchprogress.h"
 #include "batchrun.h"
 #include "exitstatus.h"
+#include "covermaker.h"
 #include "exportcommand.h"
-#include "filesmodule.h"
 #include "interruption.h"
 #include "terminal.h"
 
@@ -38,6 +38,14 @@ int runBatch(const BatchRequest &p_Request)
     }
     const int jobs = std::min(p_Request.jobs, due);
 
+    // Opened here even when workers open it for themselves, so that a
+    // refused template is told once.
+    CoverMaker maker;
+    const QString error = openCover(maker, p_Request.coverTemplate);
+    if (!error.isEmpty()) {
+        printMessage(BatchCommand::tr("%1: %2").arg(templateName, error));
+        return ExitInputRefused;
+    }
     int written = 0;
     catchInterruption();
     {
@@ -49,28 +57,11 @@ int runBatch(const BatchRequest &p_Request)
                 failed.append(p_Result);
             progress.rowDone();
         };
-        if (jobs > 1) {
-            // Each worker reads the template for itself; here it is only
-            // checked, so that a refused one is told once.
-            QString error;
-            const DocumentFiles *files = documentFiles(&error);
-            if (files)
-                error = files->readCover(p_Request.coverTemplate).read.cover.error;
-            if (!error.isEmpty()) {
-                printMessage(BatchCommand::tr("%1: %2").arg(templateName, error));
-                return ExitInputRefused;
-            }
+        if (jobs > 1)
             makeEditionsInWorkers(p_Request, plan.editions, jobs, report);
-        } else {
-            CoverMaker maker;
-            const QString error = openCover(maker, p_Request.coverTemplate);
-            if (!error.isEmpty()) {
-                printMessage(BatchCommand::tr("%1: %2").arg(templateName, error));
-                return ExitInputRefused;
-            }
+        else
             makeEditions(maker, plan.editions, 0, plan.editions.size(), p_Request.overwrite,
                          report);
-        }
     }
 
     std::sort(failed.begin(), failed.end(),

@@ -160,7 +160,8 @@ int runBatchWorker(const BatchRequest &p_Request, const QString &p_Range)
         return plan.status;
     }
     CoverMaker maker;
-    const QString error = openCover(maker, p_Request.coverTemplate);
+    // The process that started this one has told where the template came from.
+    const QString error = openCover(maker, p_Request.coverTemplate, false);
     if (!error.isEmpty()) {
         printMessage(BatchRun::tr("%1: %2")
                          .arg(QDir::toNativeSeparators(p_Request.coverTemplate), error));

@@ -37,7 +37,9 @@ CommandLine::CommandLine()
     : m_Help(m_Parser.addHelpOption())
     , m_Version(m_Parser.addVersionOption())
     , m_Export(QStringLiteral("export"),
-               tr("Write the cover INPUT to OUT, without a window, and exit."), tr("OUT"))
+               tr("Write the cover given as the file (a cover file or a PDF that Quillbay "
+                  "wrote) to OUT, without a window, and exit."),
+               tr("OUT"))
     , m_Type(QStringLiteral("type"),
              tr("The type of output: png, jpeg, pdf, or pdf-print (a PDF with 3 mm of bleed). "
                 "Without it the output's name tells: .png, .jpg, .jpeg or .pdf."),
@@ -64,16 +66,18 @@ CommandLine::CommandLine()
              tr("N"))
     , m_Worker(QStringLiteral("batch-worker"), QString(), QStringLiteral("RANGE"))
 {
-    m_Parser.setApplicationDescription(tr("Composes a magazine cover."));
+    // The texts that the window's command line has always had keep their context.
+    m_Parser.setApplicationDescription(
+        QCoreApplication::translate("main", "Composes a magazine cover."));
 #if QT_VERSION >= QT_VERSION_CHECK(5, 8, 0)
     m_Worker.setFlags(QCommandLineOption::HiddenFromHelp);
 #endif
     m_Parser.addOptions({m_Export, m_Type, m_Set, m_Photo, m_Overwrite, m_Batch, m_Template,
                          m_OutDir, m_Jobs, m_Worker});
-    m_Parser.addPositionalArgument(tr("file"),
-                                   tr("A cover to open, or an image for its photo; with --export, "
-                                      "the cover file or Quillbay PDF to write out."),
-                                   tr("[file]"));
+    m_Parser.addPositionalArgument(
+        QCoreApplication::translate("main", "file"),
+        QCoreApplication::translate("main", "A cover to open, or an image for its photo."),
+        QCoreApplication::translate("main", "[file]"));
 }
 
 bool CommandLine::opensWindow(const QStringList &p_Arguments)

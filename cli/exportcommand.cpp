@@ -19,9 +19,22 @@ QString shown(const QString &p_FileName)
 {
     return QDir::toNativeSeparators(p_FileName);
 }
+// A PDF that another program wrote or changed still gives the cover that
+// Quillbay put inside; the user is told which one is used.
+void noteWhereFrom(const QString &p_FileName, PdfOrigin p_Origin)
+{
+    if (p_Origin == PdfOrigin::Changed)
+        printMessage(ExportCommand::tr("Note: %1 was changed after Quillbay wrote it; the cover "
+                                       "inside is used as Quillbay saved it.")
+                         .arg(shown(p_FileName)));
+    else if (p_Origin == PdfOrigin::Foreign)
+        printMessage(ExportCommand::tr("Note: Quillbay did not write %1; the Quillbay cover it "
+                                       "holds is used.")
+                         .arg(shown(p_FileName)));
+}
 } // namespace
 
-QString openCover(CoverMaker &p_Maker, const QString &p_FileName)
+QString openCover(CoverMaker &p_Maker, const QString &p_FileName, bool p_TellOrigin)
 {
     QString error;
     const DocumentFiles *files = documentFiles(&error);
@@ -30,7 +43,10 @@ QString openCover(CoverMaker &p_Maker, const QString &p_FileName)
     const ReadCover read = files->readCover(p_FileName);
     if (!read.read.cover.error.isEmpty())
         return read.read.cover.error;
-    return p_Maker.open(read.read.cover.state);
+    error = p_Maker.open(read.read.cover.state);
+    if (error.isEmpty() && p_TellOrigin)
+        noteWhereFrom(p_FileName, read.read.origin);
+    return error;
 }
 
 int runExport(const ExportRequest &p_Request)

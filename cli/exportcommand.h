@@ -20,5 +20,6 @@ struct ExportRequest
 int runExport(const ExportRequest &p_Request);
 
 // The cover in p_FileName read and shown by p_Maker; the reason, in words
-// for the user, when it cannot be.
-QString openCover(CoverMaker &p_Maker, const QString &p_FileName);
+// for the user, when it cannot be. A PDF that another program wrote or
+// changed is noted on the standard error, unless p_TellOrigin is false.
+QString openCover(CoverMaker &p_Maker, const QString &p_FileName, bool p_TellOrigin = true);

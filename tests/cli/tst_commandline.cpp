@@ -181,7 +181,8 @@ void TestCommandLine::setAndPhotoReachTheCover()
     QVERIFY(qAbs(state.photo.scale * 200 - 3262.5) < 1.0);
 }
 
-// A Quillbay PDF as the input draws the cover it carries, pixel for pixel.
+// A Quillbay PDF as the input draws the cover it carries, pixel for pixel,
+// even once another program has changed the file.
 void TestCommandLine::pdfOpensAsInput()
 {
     const QString cover = m_Covers.at(2);
@@ -191,6 +192,18 @@ void TestCommandLine::pdfOpensAsInput()
     const QImage fromCover(path("from-cover.png"));
     QVERIFY(!fromCover.isNull());
     QCOMPARE(QImage(path("from-pdf.png")), fromCover);
+
+    // Changed by another program since: the cover inside is used, and the user told.
+    QFile carrier(path("carrier.pdf"));
+    QVERIFY(carrier.open(QIODevice::Append));
+    carrier.write("\n% an update by another tool\n");
+    carrier.close();
+    const QuillbayRun changed = runQuillbay({"--export", "from-changed.png", "carrier.pdf"},
+                                            m_Dir.path());
+    QCOMPARE(changed.exitCode, 0);
+    QVERIFY2(changed.errors.contains("was changed after Quillbay wrote it"),
+             changed.errors.constData());
+    QCOMPARE(QImage(path("from-changed.png")), fromCover);
 }
 
 QTEST_MAIN(TestCommandLine)
