@@ -69,9 +69,8 @@ CommandLine::CommandLine()
     // The texts that the window's command line has always had keep their context.
     m_Parser.setApplicationDescription(
         QCoreApplication::translate("main", "Composes a magazine cover."));
-#if QT_VERSION >= QT_VERSION_CHECK(5, 8, 0)
+    // How a batch starts its workers; no user types it.
     m_Worker.setFlags(QCommandLineOption::HiddenFromHelp);
-#endif
     m_Parser.addOptions({m_Export, m_Type, m_Set, m_Photo, m_Overwrite, m_Batch, m_Template,
                          m_OutDir, m_Jobs, m_Worker});
     m_Parser.addPositionalArgument(

@@ -87,7 +87,7 @@ void TestBatchCsv::refuses_data()
         << QByteArray("output,title\n\"a.pdf\"x,One\n") << "quote" << 2;
     QTest::newRow("not UTF-8") << QByteArray("output,title\na.pdf,\xE9t\xE9\n") << "UTF-8" << 0;
     QTest::newRow("overlong UTF-8")
-        << QByteArray("output\n\xC0\x80.pdf\n", 15) << "UTF-8" << 0;
+        << QByteArray("output\n\xC0\x80.pdf\n") << "UTF-8" << 0;
 }
 
 void TestBatchCsv::refuses()
