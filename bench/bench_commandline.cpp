@@ -282,9 +282,10 @@ void BM_InProcessOpenExportPdf(benchmark::State &p_State)
 }
 BENCHMARK(BM_InProcessOpenExportPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
-// The same cover already open in a running program, written again: one row
-// of a batch, whose photo is decoded once.
-void BM_InProcessExportPdf(benchmark::State &p_State)
+// The same cover already open in a running program, written 200 times to
+// files of their own, as a batch writes them: one row of a batch each, whose
+// photo is decoded once.
+void BM_InProcessExports(benchmark::State &p_State)
 {
     if (!ready(p_State))
         return;
@@ -294,16 +295,24 @@ void BM_InProcessExportPdf(benchmark::State &p_State)
         p_State.SkipWithError(qPrintable(opened));
         return;
     }
-    const QString output = fixture().dir.filePath(QStringLiteral("inside.pdf"));
+    const QDir folder(fixture().dir.filePath(QStringLiteral("inside")));
     for (auto _ : p_State) {
-        const QString error = maker.write(output, CoverOutputType::Pdf);
-        if (!error.isEmpty() || !writtenWithPhoto(p_State, output)) {
-            p_State.SkipWithError(qPrintable(error));
-            break;
+        p_State.PauseTiming();
+        QDir(folder).removeRecursively();
+        folder.mkpath(QStringLiteral("."));
+        p_State.ResumeTiming();
+        for (int i = 1; i <= BatchRows; ++i) {
+            const QString output = folder.filePath(QStringLiteral("edition-%1.pdf").arg(i));
+            const QString error = maker.write(output, CoverOutputType::Pdf);
+            if (!error.isEmpty() || !writtenWithPhoto(p_State, output)) {
+                p_State.SkipWithError(qPrintable(error));
+                return;
+            }
         }
     }
+    QDir(folder).removeRecursively();
 }
-BENCHMARK(BM_InProcessExportPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_InProcessExports)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void BM_BareApplicationStart(benchmark::State &p_State)
 {

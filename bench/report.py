@@ -66,7 +66,7 @@ def command_line_rows(runs, cores, row):
     on one job and on two, its memory, and Inkscape beside it."""
     line = ms(find(runs, "BM_CommandLineExportPdf"))
     opened = ms(find(runs, "BM_InProcessOpenExportPdf"))
-    inside = ms(find(runs, "BM_InProcessExportPdf"))
+    inside = ms(find(runs, "BM_InProcessExports"))
     bare = ms(find(runs, "BM_BareApplicationStart"))
     reference = opened + bare
     row("Command-line export to PDF, start to exit", fmt_ms(line),
@@ -76,8 +76,8 @@ def command_line_rows(runs, cores, row):
     two = find(runs, "BM_Batch/2")
     rows = 200
     row(f"Batch of {rows} to PDF, one job", fmt_ms(ms(one)),
-        f"{fmt_ms(rows * inside)} {rows} in-process", f"{ms(one) / (rows * inside):.2f}x",
-        "<= 1.15x", verdict(ms(one) / (rows * inside) <= 1.15))
+        f"{fmt_ms(inside)} {rows} in-process", f"{ms(one) / inside:.2f}x",
+        "<= 1.15x", verdict(ms(one) / inside <= 1.15))
     # Two jobs can only halve the time where there are two cores.
     two_ratio = ms(two) / ms(one)
     row(f"Batch of {rows} to PDF, --jobs 2", fmt_ms(ms(two)), fmt_ms(ms(one)) + " one job",
