@@ -9,11 +9,18 @@
 
 int main(int argc, char *argv[])
 {
+    // An export, a batch, help or a usage error needs no display: on the
+    // offscreen platform they run where there is none.
+    if (runsWithoutWindow(argc, argv))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     setApplicationAttributes();
     QApplication app(argc, argv);
     setUpApplication();
     const Translations translations(QLocale::system());
-    const QString file = fileFromCommandLine(QCoreApplication::arguments());
+    CommandLine commandLine;
+    if (!commandLine.opensWindow(QCoreApplication::arguments()))
+        return commandLine.run();
+    const QString file = commandLine.file();
 
     MainWindow window;
     window.setWindowTitle(QCoreApplication::applicationName());

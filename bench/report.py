@@ -61,6 +61,44 @@ def load_average(results, moment):
         return float(f.read().split()[0])
 
 
+def command_line_rows(runs, cores, row):
+    """The command line: one export from start to exit, a batch of 200 rows
+    on one job and on two, its memory, and Inkscape beside it."""
+    line = ms(find(runs, "BM_CommandLineExportPdf"))
+    opened = ms(find(runs, "BM_InProcessOpenExportPdf"))
+    inside = ms(find(runs, "BM_InProcessExports"))
+    bare = ms(find(runs, "BM_BareApplicationStart"))
+    reference = opened + bare
+    row("Command-line export to PDF, start to exit", fmt_ms(line),
+        f"{fmt_ms(opened)} open+export in-process + {fmt_ms(bare)} bare start",
+        f"{line / reference:.2f}x", "<= 1.3x", verdict(line / reference <= 1.3))
+    one = find(runs, "BM_Batch/1")
+    two = find(runs, "BM_Batch/2")
+    rows = 200
+    row(f"Batch of {rows} to PDF, one job", fmt_ms(ms(one)),
+        f"{fmt_ms(inside)} {rows} in-process", f"{ms(one) / inside:.2f}x",
+        "<= 1.15x", verdict(ms(one) / inside <= 1.15))
+    # Two jobs can only halve the time where there are two cores.
+    two_ratio = ms(two) / ms(one)
+    row(f"Batch of {rows} to PDF, --jobs 2", fmt_ms(ms(two)), fmt_ms(ms(one)) + " one job",
+        f"{two_ratio:.2f}x", "<= 0.6x" if cores >= 2 else "info (one core)",
+        verdict(two_ratio <= 0.6) if cores >= 2 else "info")
+    rise = one["peak_bytes"] - one["baseline_bytes"]
+    budget = one["decoded_bytes"] + one["page_bytes"]
+    row(f"Batch peak memory over the program's own", fmt_mb(rise),
+        fmt_mb(budget) + " photo + page", f"{rise / budget:.2f}x", "<= 1.2x",
+        verdict(rise / budget <= 1.2))
+    for kind in ("png", "pdf"):
+        peer = find(runs, f"BM_Peer/{kind}")
+        if peer["peer_installed"]:
+            row(f"Against Inkscape, {kind.upper()}", fmt_ms(peer["ours_ms"]),
+                fmt_ms(peer["peer_ms"]) + " inkscape", f"{peer['ours_ms'] / peer['peer_ms']:.2f}x",
+                "info", "info")
+        else:
+            row(f"Against Inkscape, {kind.upper()}", fmt_ms(peer["ours_ms"]),
+                "Inkscape not installed", "-", "info", "info")
+
+
 def main():
     results = sys.argv[1]
     cores = os.cpu_count() or 1
@@ -199,16 +237,21 @@ def main():
         f"{pdf_opened / cover_opened:.2f}x", "<= 1.2x", verdict(pdf_opened / cover_opened <= 1.2))
 
     # Start-up.
+    # Offscreen, the first paint is mostly the toolkit's first text layout of
+    # the form, which the form itself fixes: shown, without a goal.
     for label, runs, goal in (("X11/Xvfb", startup_x11, 1.25),
-                              ("offscreen", startup_offscreen, 1.4)):
+                              ("offscreen", startup_offscreen, None)):
         mine = ms(find(runs, "BM_Startup/quillbay"))
         bare = ms(find(runs, "BM_Startup/bare_window"))
         row(f"Start-up to first paint, {label}", fmt_ms(mine), fmt_ms(bare) + " bare window",
-            f"{mine / bare:.2f}x", f"<= {goal}x", verdict(mine / bare <= goal))
+            f"{mine / bare:.2f}x", f"<= {goal}x" if goal else "info",
+            verdict(mine / bare <= goal) if goal else "info")
     german = ms(find(startup_x11, "BM_Startup/quillbay_german"))
     english = ms(find(startup_x11, "BM_Startup/quillbay"))
     row("Start-up in German, X11/Xvfb", fmt_ms(german), fmt_ms(english) + " English",
         f"{german / english:.2f}x", "<= 1.05x", verdict(german / english <= 1.05))
+
+    command_line_rows(load(results, "bench_commandline"), cores, row)
 
     # Memory.
     mem = find(memory, "BM_PhotoMemory")

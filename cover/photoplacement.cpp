@@ -57,6 +57,11 @@ void QPosterScene::placePhotoFile(const QString &p_FileName, const QString &p_St
     placeNewPhoto(std::move(*photo), p_FileName, p_Step);
 }
 
+void QPosterScene::placePhoto(LoadedPhoto p_Photo, const QString &p_Name)
+{
+    placeNewPhoto(std::move(p_Photo), p_Name, tr("Open Photo"));
+}
+
 void QPosterScene::openPhotoData(QByteArray p_Bytes, QString p_Name)
 {
     LoadedPhoto photo;

@@ -57,6 +57,8 @@ public:
     // Shows p_State's photo where it was placed. When its bytes cannot be
     // shown, returns the reason and changes nothing.
     QString showPhoto(const CoverPhotoState &p_State);
+    // A photo decoded already, placed as an opened photo file is.
+    void placePhoto(LoadedPhoto p_Photo, const QString &p_Name);
 
 signals:
     void scaleCalculated(int);

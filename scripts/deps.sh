@@ -12,6 +12,7 @@ run_packages=(
     zlib1g-dev                  # PNG export's compression
     libqpdf-dev libjpeg-dev     # the cover's PDF: finished and read back by qpdf
     icc-profiles-free argyll    # the PDFs' colour profiles: sRGB, and coated offset made from FOGRA39 data
+    libcsv-dev                  # the command line's tables of covers (CSV)
     qttools5-dev qttools5-dev-tools  # lupdate and lrelease for the translations
     qttranslations5-l10n        # the toolkit's own dialogs in the user's language
 )
