@@ -17,7 +17,7 @@ endforeach()
 # No line numbers, so that editing code around a string changes no .ts file;
 # strings gone from the sources leave the files.
 execute_process(COMMAND ${LUPDATE} -silent -locations none -no-ui-lines -no-obsolete
-                        app cover document output photo ui -ts ${targets}
+                        app cli cover document output photo ui -ts ${targets}
                 WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "lupdate failed (${result})")

@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BatchCommand</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <translation>%1:%2: %3</translation>
+    </message>
+    <message>
+        <source>Interrupted: %L1 of %L2 covers written to %3.</source>
+        <translation>Unterbrochen: %L1 von %L2 Covern nach %3 geschrieben.</translation>
+    </message>
+    <message>
+        <source>%L1 of %L2 covers written to %3; %L4 rows failed.</source>
+        <translation>%L1 von %L2 Covern nach %3 geschrieben; %L4 Zeilen sind fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>%L1 covers written to %2.</source>
+        <translation>%L1 Cover nach %2 geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchCsv</name>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Nicht genug Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <source>A quote is out of place: a field in quotes must be quoted whole, its own quotes doubled, and closed.</source>
+        <translation>Ein Anführungszeichen steht falsch: Ein Feld in Anführungszeichen muss ganz darin stehen, seine eigenen Anführungszeichen verdoppelt, und geschlossen werden.</translation>
+    </message>
+    <message>
+        <source>The table is too large to read.</source>
+        <translation>Die Tabelle ist zu groß zum Lesen.</translation>
+    </message>
+    <message>
+        <source>The table is not UTF-8 text.</source>
+        <translation>Die Tabelle ist kein UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>The table is empty: its first line must name the columns.</source>
+        <translation>Die Tabelle ist leer: Ihre erste Zeile muss die Spalten benennen.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchPlanning</name>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Diese Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>Es ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>It is larger than a table of covers can be (%L1 MB).</source>
+        <translation>Sie ist größer, als eine Tabelle von Covern sein kann (%L1 MB).</translation>
+    </message>
+    <message>
+        <source>It cannot be read.</source>
+        <translation>Sie kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Unknown column &quot;%1&quot;; the columns are %2.</source>
+        <translation>Unbekannte Spalte „%1“; die Spalten sind %2.</translation>
+    </message>
+    <message>
+        <source>The column &quot;%1&quot; is named twice.</source>
+        <translation>Die Spalte „%1“ ist zweimal benannt.</translation>
+    </message>
+    <message>
+        <source>There is no column &quot;output&quot; to name each cover&apos;s file.</source>
+        <translation>Es gibt keine Spalte „output“, die die Datei jedes Covers benennt.</translation>
+    </message>
+    <message>
+        <source>The row names no output file.</source>
+        <translation>Die Zeile nennt keine Ausgabedatei.</translation>
+    </message>
+    <message>
+        <source>The output &quot;%1&quot; is not inside the output folder.</source>
+        <translation>Die Ausgabe „%1“ liegt nicht im Ausgabeordner.</translation>
+    </message>
+    <message>
+        <source>The output &quot;%1&quot; is a link.</source>
+        <translation>Die Ausgabe „%1“ ist eine Verknüpfung.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <translation>%1:%2: %3</translation>
+    </message>
+    <message>
+        <source>The output folder %1 cannot be made.</source>
+        <translation>Der Ausgabeordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The row has %L1 fields; the header names %L2.</source>
+        <translation>Die Zeile hat %L1 Felder; die Kopfzeile nennt %L2.</translation>
+    </message>
+    <message>
+        <source>Line %L1 writes &quot;%2&quot; already.</source>
+        <translation>Zeile %L1 schreibt „%2“ bereits.</translation>
+    </message>
+    <message>
+        <source>The output &quot;%1&quot; does not end in .png, .jpg or .pdf, and no --type was given.</source>
+        <translation>Die Ausgabe „%1“ endet nicht auf .png, .jpg oder .pdf, und --type wurde nicht angegeben.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchProgressLine</name>
+    <message>
+        <source>%L1 of %L2 covers</source>
+        <translation>%L1 von %L2 Covern</translation>
+    </message>
+    <message>
+        <source>, %L1 a second, %2 left</source>
+        <translation>, %L1 pro Sekunde, noch %2</translation>
+    </message>
+</context>
+<context>
+    <name>BatchRun</name>
+    <message>
+        <source>The photo %1 cannot be used: %2</source>
+        <translation>Das Foto %1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 exists already; --overwrite replaces it.</source>
+        <translation>%1 gibt es bereits; --overwrite ersetzt es.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>%1 wurde nicht geschrieben: %2</translation>
+    </message>
+    <message>
+        <source>The worker making this row stopped (status %1).</source>
+        <translation>Der Prozess, der diese Zeile erstellte, wurde beendet (Status %1).</translation>
+    </message>
+    <message>
+        <source>No worker could be started for this row: %1</source>
+        <translation>Für diese Zeile konnte kein Prozess gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ButtonLabels</name>
     <message>
         <source>Title colour</source>
@@ -50,6 +205,155 @@
     <message>
         <source>Print the cover on a printer of your choice</source>
         <translation>Das Cover auf einem Drucker Ihrer Wahl drucken</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Write the cover given as the file (a cover file or a PDF that Quillbay wrote) to OUT, without a window, and exit.</source>
+        <translation>Das als Datei angegebene Cover (eine Cover-Datei oder ein von Quillbay geschriebenes PDF) ohne Fenster nach OUT schreiben und beenden.</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>OUT</translation>
+    </message>
+    <message>
+        <source>The type of output: png, jpeg, pdf, or pdf-print (a PDF with 3 mm of bleed). Without it the output&apos;s name tells: .png, .jpg, .jpeg or .pdf.</source>
+        <translation>Die Art der Ausgabe: png, jpeg, pdf oder pdf-print (ein PDF mit 3 mm Beschnitt). Ohne diese Angabe entscheidet der Name der Ausgabe: .png, .jpg, .jpeg oder .pdf.</translation>
+    </message>
+    <message>
+        <source>TYPE</source>
+        <translation>TYPE</translation>
+    </message>
+    <message>
+        <source>Replace a text of the cover: ROLE is title, subtitle, header or text. May be given for each.</source>
+        <translation>Einen Text des Covers ersetzen: ROLE ist title, subtitle, header oder text. Für jeden einzeln angebbar.</translation>
+    </message>
+    <message>
+        <source>ROLE=TEXT</source>
+        <translation>ROLE=TEXT</translation>
+    </message>
+    <message>
+        <source>Replace the photo, fitted to the page as the window fits an opened photo.</source>
+        <translation>Das Foto ersetzen, auf die Seite eingepasst wie im Fenster ein geöffnetes Foto.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Replace output files that exist already.</source>
+        <translation>Bereits vorhandene Ausgabedateien ersetzen.</translation>
+    </message>
+    <message>
+        <source>Make one cover for each row of the table ROWS (CSV, UTF-8, a header row naming the columns output, title, subtitle, header, text and photo; photos are found relative to the table).</source>
+        <translation>Ein Cover für jede Zeile der Tabelle ROWS erstellen (CSV, UTF-8, eine Kopfzeile mit den Spalten output, title, subtitle, header, text und photo; Fotos werden relativ zur Tabelle gesucht).</translation>
+    </message>
+    <message>
+        <source>ROWS</source>
+        <translation>ROWS</translation>
+    </message>
+    <message>
+        <source>The cover that every row of --batch starts from.</source>
+        <translation>Das Cover, von dem jede Zeile von --batch ausgeht.</translation>
+    </message>
+    <message>
+        <source>COVER</source>
+        <translation>COVER</translation>
+    </message>
+    <message>
+        <source>The folder that --batch writes into; no row writes outside it.</source>
+        <translation>Der Ordner, in den --batch schreibt; keine Zeile schreibt außerhalb davon.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>DIR</translation>
+    </message>
+    <message>
+        <source>The number of processes that share the rows of --batch (default: one a core).</source>
+        <translation>Die Zahl der Prozesse, die sich die Zeilen von --batch teilen (Vorgabe: einer je Kern).</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>--export and --batch cannot be given together.</source>
+        <translation>--export und --batch können nicht zusammen angegeben werden.</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>--%1 ist mehr als einmal angegeben.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --export.</source>
+        <translation>--%1 gehört zu --export.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --batch.</source>
+        <translation>--%1 gehört zu --batch.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --export or --batch.</source>
+        <translation>--%1 gehört zu --export oder --batch.</translation>
+    </message>
+    <message>
+        <source>Unknown type &quot;%1&quot;; the types are png, jpeg, pdf and pdf-print.</source>
+        <translation>Unbekannte Art „%1“; die Arten sind png, jpeg, pdf und pdf-print.</translation>
+    </message>
+    <message>
+        <source>--export needs the cover to write out.</source>
+        <translation>--export braucht das Cover, das geschrieben werden soll.</translation>
+    </message>
+    <message>
+        <source>Only one cover can be written out at a time; &quot;%1&quot; is one too many.</source>
+        <translation>Es kann nur ein Cover auf einmal geschrieben werden; „%1“ ist eines zu viel.</translation>
+    </message>
+    <message>
+        <source>The type of &quot;%1&quot; is not told by its name; name it .png, .jpg or .pdf, or give --type.</source>
+        <translation>Die Art von „%1“ geht aus dem Namen nicht hervor; nennen Sie die Datei .png, .jpg oder .pdf, oder geben Sie --type an.</translation>
+    </message>
+    <message>
+        <source>--set takes ROLE=TEXT, ROLE being title, subtitle, header or text, not &quot;%1&quot;.</source>
+        <translation>--set erwartet ROLE=TEXT, wobei ROLE title, subtitle, header oder text ist, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--batch takes no file of its own; &quot;%1&quot; is one too many.</source>
+        <translation>--batch nimmt keine eigene Datei; „%1“ ist eine zu viel.</translation>
+    </message>
+    <message>
+        <source>--batch needs --template and --out-dir.</source>
+        <translation>--batch braucht --template und --out-dir.</translation>
+    </message>
+    <message>
+        <source>--jobs takes a number from 1 to %1, not &quot;%2&quot;.</source>
+        <translation>--jobs erwartet eine Zahl von 1 bis %1, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>Only one file can be opened; &quot;%1&quot; is one too many.</source>
+        <translation>Es kann nur eine Datei geöffnet werden; „%1“ ist eine zu viel.</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0  success
+  1  a usage error
+  2  an input is refused (a cover, a photo, a table or a text)
+  3  an output cannot be written
+  4  some rows of --batch failed; the others were written
+  130  interrupted; no file is left half-written
+</source>
+        <translation>Rückgabewert:
+  0  Erfolg
+  1  ein Fehler im Aufruf
+  2  eine Eingabe wird abgelehnt (ein Cover, ein Foto, eine Tabelle oder ein Text)
+  3  eine Ausgabe kann nicht geschrieben werden
+  4  einige Zeilen von --batch sind fehlgeschlagen; die anderen wurden geschrieben
+  130  unterbrochen; keine Datei bleibt halb geschrieben
+</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 --help&quot; for more information.</source>
+        <translation>„%1 --help“ gibt weitere Auskunft.</translation>
     </message>
 </context>
 <context>
@@ -406,6 +710,33 @@
     </message>
 </context>
 <context>
+    <name>CoverMaking</name>
+    <message>
+        <source>title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>subtitle</source>
+        <translation>Untertitel</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>Überschrift</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>The %1 has %L2 characters; a cover holds at most %L3.</source>
+        <translation>Das Feld „%1“ hat %L2 Zeichen; ein Cover fasst höchstens %L3.</translation>
+    </message>
+    <message>
+        <source>No type of output was chosen.</source>
+        <translation>Es wurde keine Art der Ausgabe gewählt.</translation>
+    </message>
+</context>
+<context>
     <name>CoverPdfOutput</name>
     <message>
         <source>The page was not drawn.</source>
@@ -433,6 +764,29 @@
     <message>
         <source>Opening the cover &quot;%1&quot;...</source>
         <translation>Das Cover „%1“ wird geöffnet…</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>Note: %1 was changed after Quillbay wrote it; the cover inside is used as Quillbay saved it.</source>
+        <translation>Hinweis: %1 wurde geändert, nachdem Quillbay es geschrieben hat; das enthaltene Cover wird so verwendet, wie Quillbay es gespeichert hat.</translation>
+    </message>
+    <message>
+        <source>Note: Quillbay did not write %1; the Quillbay cover it holds is used.</source>
+        <translation>Hinweis: %1 wurde nicht von Quillbay geschrieben; das darin enthaltene Quillbay-Cover wird verwendet.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 exists already; --overwrite replaces it.</source>
+        <translation>%1 gibt es bereits; --overwrite ersetzt es.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>%1 wurde nicht geschrieben: %2</translation>
     </message>
 </context>
 <context>

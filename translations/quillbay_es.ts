@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BatchCommand</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <translation>%1:%2: %3</translation>
+    </message>
+    <message>
+        <source>Interrupted: %L1 of %L2 covers written to %3.</source>
+        <translation>Interrumpido: %L1 de %L2 portadas escritas en %3.</translation>
+    </message>
+    <message>
+        <source>%L1 of %L2 covers written to %3; %L4 rows failed.</source>
+        <translation>%L1 de %L2 portadas escritas en %3; %L4 filas han fallado.</translation>
+    </message>
+    <message>
+        <source>%L1 covers written to %2.</source>
+        <translation>%L1 portadas escritas en %2.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchCsv</name>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Memoria insuficiente.</translation>
+    </message>
+    <message>
+        <source>A quote is out of place: a field in quotes must be quoted whole, its own quotes doubled, and closed.</source>
+        <translation>Unas comillas están fuera de lugar: un campo entre comillas debe ir entero entre ellas, con sus propias comillas duplicadas, y cerrarse.</translation>
+    </message>
+    <message>
+        <source>The table is too large to read.</source>
+        <translation>La tabla es demasiado grande para leerla.</translation>
+    </message>
+    <message>
+        <source>The table is not UTF-8 text.</source>
+        <translation>La tabla no es texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>The table is empty: its first line must name the columns.</source>
+        <translation>La tabla está vacía: su primera línea debe nombrar las columnas.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchPlanning</name>
+    <message>
+        <source>There is no such file.</source>
+        <translation>No existe ese archivo.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>Es una carpeta.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>It is larger than a table of covers can be (%L1 MB).</source>
+        <translation>Es más grande de lo que puede ser una tabla de portadas (%L1 MB).</translation>
+    </message>
+    <message>
+        <source>It cannot be read.</source>
+        <translation>No se puede leer.</translation>
+    </message>
+    <message>
+        <source>Unknown column &quot;%1&quot;; the columns are %2.</source>
+        <translation>Columna desconocida «%1»; las columnas son %2.</translation>
+    </message>
+    <message>
+        <source>The column &quot;%1&quot; is named twice.</source>
+        <translation>La columna «%1» aparece dos veces.</translation>
+    </message>
+    <message>
+        <source>There is no column &quot;output&quot; to name each cover&apos;s file.</source>
+        <translation>No hay una columna «output» que nombre el archivo de cada portada.</translation>
+    </message>
+    <message>
+        <source>The row names no output file.</source>
+        <translation>La fila no nombra ningún archivo de salida.</translation>
+    </message>
+    <message>
+        <source>The output &quot;%1&quot; is not inside the output folder.</source>
+        <translation>La salida «%1» no está dentro de la carpeta de salida.</translation>
+    </message>
+    <message>
+        <source>The output &quot;%1&quot; is a link.</source>
+        <translation>La salida «%1» es un enlace.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <translation>%1:%2: %3</translation>
+    </message>
+    <message>
+        <source>The output folder %1 cannot be made.</source>
+        <translation>No se puede crear la carpeta de salida %1.</translation>
+    </message>
+    <message>
+        <source>The row has %L1 fields; the header names %L2.</source>
+        <translation>La fila tiene %L1 campos; la cabecera nombra %L2.</translation>
+    </message>
+    <message>
+        <source>Line %L1 writes &quot;%2&quot; already.</source>
+        <translation>La línea %L1 ya escribe «%2».</translation>
+    </message>
+    <message>
+        <source>The output &quot;%1&quot; does not end in .png, .jpg or .pdf, and no --type was given.</source>
+        <translation>La salida «%1» no termina en .png, .jpg o .pdf, y no se dio --type.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchProgressLine</name>
+    <message>
+        <source>%L1 of %L2 covers</source>
+        <translation>%L1 de %L2 portadas</translation>
+    </message>
+    <message>
+        <source>, %L1 a second, %2 left</source>
+        <translation>, %L1 por segundo, quedan %2</translation>
+    </message>
+</context>
+<context>
+    <name>BatchRun</name>
+    <message>
+        <source>The photo %1 cannot be used: %2</source>
+        <translation>No se puede usar la foto %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 exists already; --overwrite replaces it.</source>
+        <translation>%1 ya existe; --overwrite lo reemplaza.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>%1 no se ha escrito: %2</translation>
+    </message>
+    <message>
+        <source>The worker making this row stopped (status %1).</source>
+        <translation>El proceso que hacía esta fila se detuvo (estado %1).</translation>
+    </message>
+    <message>
+        <source>No worker could be started for this row: %1</source>
+        <translation>No se pudo iniciar ningún proceso para esta fila: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ButtonLabels</name>
     <message>
         <source>Title colour</source>
@@ -50,6 +205,155 @@
     <message>
         <source>Print the cover on a printer of your choice</source>
         <translation>Imprimir la portada en la impresora que elija</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Write the cover given as the file (a cover file or a PDF that Quillbay wrote) to OUT, without a window, and exit.</source>
+        <translation>Escribir la portada dada como archivo (un archivo de portada o un PDF que escribió Quillbay) en OUT, sin ventana, y salir.</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>OUT</translation>
+    </message>
+    <message>
+        <source>The type of output: png, jpeg, pdf, or pdf-print (a PDF with 3 mm of bleed). Without it the output&apos;s name tells: .png, .jpg, .jpeg or .pdf.</source>
+        <translation>El tipo de salida: png, jpeg, pdf o pdf-print (un PDF con 3 mm de sangrado). Sin él, lo decide el nombre de la salida: .png, .jpg, .jpeg o .pdf.</translation>
+    </message>
+    <message>
+        <source>TYPE</source>
+        <translation>TYPE</translation>
+    </message>
+    <message>
+        <source>Replace a text of the cover: ROLE is title, subtitle, header or text. May be given for each.</source>
+        <translation>Reemplazar un texto de la portada: ROLE es title, subtitle, header o text. Puede darse para cada uno.</translation>
+    </message>
+    <message>
+        <source>ROLE=TEXT</source>
+        <translation>ROLE=TEXT</translation>
+    </message>
+    <message>
+        <source>Replace the photo, fitted to the page as the window fits an opened photo.</source>
+        <translation>Reemplazar la foto, ajustada a la página como la ventana ajusta una foto abierta.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Replace output files that exist already.</source>
+        <translation>Reemplazar los archivos de salida que ya existen.</translation>
+    </message>
+    <message>
+        <source>Make one cover for each row of the table ROWS (CSV, UTF-8, a header row naming the columns output, title, subtitle, header, text and photo; photos are found relative to the table).</source>
+        <translation>Crear una portada por cada fila de la tabla ROWS (CSV, UTF-8, una fila de cabecera que nombra las columnas output, title, subtitle, header, text y photo; las fotos se buscan respecto a la tabla).</translation>
+    </message>
+    <message>
+        <source>ROWS</source>
+        <translation>ROWS</translation>
+    </message>
+    <message>
+        <source>The cover that every row of --batch starts from.</source>
+        <translation>La portada de la que parte cada fila de --batch.</translation>
+    </message>
+    <message>
+        <source>COVER</source>
+        <translation>COVER</translation>
+    </message>
+    <message>
+        <source>The folder that --batch writes into; no row writes outside it.</source>
+        <translation>La carpeta en la que escribe --batch; ninguna fila escribe fuera de ella.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>DIR</translation>
+    </message>
+    <message>
+        <source>The number of processes that share the rows of --batch (default: one a core).</source>
+        <translation>El número de procesos que se reparten las filas de --batch (por omisión: uno por núcleo).</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>--export and --batch cannot be given together.</source>
+        <translation>--export y --batch no pueden darse juntos.</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>--%1 se ha dado más de una vez.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --export.</source>
+        <translation>--%1 va con --export.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --batch.</source>
+        <translation>--%1 va con --batch.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --export or --batch.</source>
+        <translation>--%1 va con --export o --batch.</translation>
+    </message>
+    <message>
+        <source>Unknown type &quot;%1&quot;; the types are png, jpeg, pdf and pdf-print.</source>
+        <translation>Tipo desconocido «%1»; los tipos son png, jpeg, pdf y pdf-print.</translation>
+    </message>
+    <message>
+        <source>--export needs the cover to write out.</source>
+        <translation>--export necesita la portada que debe escribir.</translation>
+    </message>
+    <message>
+        <source>Only one cover can be written out at a time; &quot;%1&quot; is one too many.</source>
+        <translation>Solo se puede escribir una portada a la vez; «%1» sobra.</translation>
+    </message>
+    <message>
+        <source>The type of &quot;%1&quot; is not told by its name; name it .png, .jpg or .pdf, or give --type.</source>
+        <translation>El nombre de «%1» no indica su tipo; nómbrelo .png, .jpg o .pdf, o dé --type.</translation>
+    </message>
+    <message>
+        <source>--set takes ROLE=TEXT, ROLE being title, subtitle, header or text, not &quot;%1&quot;.</source>
+        <translation>--set espera ROLE=TEXT, siendo ROLE title, subtitle, header o text, no «%1».</translation>
+    </message>
+    <message>
+        <source>--batch takes no file of its own; &quot;%1&quot; is one too many.</source>
+        <translation>--batch no admite un archivo propio; «%1» sobra.</translation>
+    </message>
+    <message>
+        <source>--batch needs --template and --out-dir.</source>
+        <translation>--batch necesita --template y --out-dir.</translation>
+    </message>
+    <message>
+        <source>--jobs takes a number from 1 to %1, not &quot;%2&quot;.</source>
+        <translation>--jobs espera un número de 1 a %1, no «%2».</translation>
+    </message>
+    <message>
+        <source>Only one file can be opened; &quot;%1&quot; is one too many.</source>
+        <translation>Solo se puede abrir un archivo; «%1» sobra.</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0  success
+  1  a usage error
+  2  an input is refused (a cover, a photo, a table or a text)
+  3  an output cannot be written
+  4  some rows of --batch failed; the others were written
+  130  interrupted; no file is left half-written
+</source>
+        <translation>Estado de salida:
+  0  éxito
+  1  un error de uso
+  2  se rechaza una entrada (una portada, una foto, una tabla o un texto)
+  3  no se puede escribir una salida
+  4  algunas filas de --batch fallaron; las demás se escribieron
+  130  interrumpido; ningún archivo queda a medio escribir
+</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 --help&quot; for more information.</source>
+        <translation>Pruebe «%1 --help» para más información.</translation>
     </message>
 </context>
 <context>
@@ -406,6 +710,33 @@
     </message>
 </context>
 <context>
+    <name>CoverMaking</name>
+    <message>
+        <source>title</source>
+        <translation>título</translation>
+    </message>
+    <message>
+        <source>subtitle</source>
+        <translation>subtítulo</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>encabezado</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>The %1 has %L2 characters; a cover holds at most %L3.</source>
+        <translation>El campo «%1» tiene %L2 caracteres; una portada admite como máximo %L3.</translation>
+    </message>
+    <message>
+        <source>No type of output was chosen.</source>
+        <translation>No se ha elegido ningún tipo de salida.</translation>
+    </message>
+</context>
+<context>
     <name>CoverPdfOutput</name>
     <message>
         <source>The page was not drawn.</source>
@@ -433,6 +764,29 @@
     <message>
         <source>Opening the cover &quot;%1&quot;...</source>
         <translation>Abriendo la portada «%1»…</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>Note: %1 was changed after Quillbay wrote it; the cover inside is used as Quillbay saved it.</source>
+        <translation>Nota: %1 se modificó después de que Quillbay lo escribiera; se usa la portada que contiene tal como Quillbay la guardó.</translation>
+    </message>
+    <message>
+        <source>Note: Quillbay did not write %1; the Quillbay cover it holds is used.</source>
+        <translation>Nota: Quillbay no escribió %1; se usa la portada de Quillbay que contiene.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 exists already; --overwrite replaces it.</source>
+        <translation>%1 ya existe; --overwrite lo reemplaza.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>%1 no se ha escrito: %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BatchCommand</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <translation>%1:%2: %3</translation>
+    </message>
+    <message>
+        <source>Interrupted: %L1 of %L2 covers written to %3.</source>
+        <translation>Interrompu&#xa0;: %L1 couvertures sur %L2 écrites dans %3.</translation>
+    </message>
+    <message>
+        <source>%L1 of %L2 covers written to %3; %L4 rows failed.</source>
+        <translation>%L1 couvertures sur %L2 écrites dans %3&#xa0;; %L4 lignes ont échoué.</translation>
+    </message>
+    <message>
+        <source>%L1 covers written to %2.</source>
+        <translation>%L1 couvertures écrites dans %2.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchCsv</name>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>A quote is out of place: a field in quotes must be quoted whole, its own quotes doubled, and closed.</source>
+        <translation>Un guillemet est mal placé&#xa0;: un champ entre guillemets doit l’être en entier, ses propres guillemets doublés, et être refermé.</translation>
+    </message>
+    <message>
+        <source>The table is too large to read.</source>
+        <translation>Le tableau est trop grand pour être lu.</translation>
+    </message>
+    <message>
+        <source>The table is not UTF-8 text.</source>
+        <translation>Le tableau n’est pas du texte UTF-8.</translation>
+    </message>
+    <message>
+        <source>The table is empty: its first line must name the columns.</source>
+        <translation>Le tableau est vide&#xa0;: sa première ligne doit nommer les colonnes.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchPlanning</name>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Ce fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>C’est un dossier.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>It is larger than a table of covers can be (%L1 MB).</source>
+        <translation>Il est plus grand que ne peut l’être un tableau de couvertures (%L1 Mo).</translation>
+    </message>
+    <message>
+        <source>It cannot be read.</source>
+        <translation>Il ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Unknown column &quot;%1&quot;; the columns are %2.</source>
+        <translation>Colonne inconnue «&#xa0;%1&#xa0;»&#xa0;; les colonnes sont %2.</translation>
+    </message>
+    <message>
+        <source>The column &quot;%1&quot; is named twice.</source>
+        <translation>La colonne «&#xa0;%1&#xa0;» est nommée deux fois.</translation>
+    </message>
+    <message>
+        <source>There is no column &quot;output&quot; to name each cover&apos;s file.</source>
+        <translation>Il n’y a pas de colonne «&#xa0;output&#xa0;» pour nommer le fichier de chaque couverture.</translation>
+    </message>
+    <message>
+        <source>The row names no output file.</source>
+        <translation>La ligne ne nomme aucun fichier de sortie.</translation>
+    </message>
+    <message>
+        <source>The output &quot;%1&quot; is not inside the output folder.</source>
+        <translation>La sortie «&#xa0;%1&#xa0;» n’est pas dans le dossier de sortie.</translation>
+    </message>
+    <message>
+        <source>The output &quot;%1&quot; is a link.</source>
+        <translation>La sortie «&#xa0;%1&#xa0;» est un lien.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <translation>%1:%2: %3</translation>
+    </message>
+    <message>
+        <source>The output folder %1 cannot be made.</source>
+        <translation>Le dossier de sortie %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The row has %L1 fields; the header names %L2.</source>
+        <translation>La ligne a %L1 champs&#xa0;; l’en-tête en nomme %L2.</translation>
+    </message>
+    <message>
+        <source>Line %L1 writes &quot;%2&quot; already.</source>
+        <translation>La ligne %L1 écrit déjà «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The output &quot;%1&quot; does not end in .png, .jpg or .pdf, and no --type was given.</source>
+        <translation>La sortie «&#xa0;%1&#xa0;» ne se termine pas par .png, .jpg ou .pdf, et --type n’a pas été donné.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchProgressLine</name>
+    <message>
+        <source>%L1 of %L2 covers</source>
+        <translation>%L1 couvertures sur %L2</translation>
+    </message>
+    <message>
+        <source>, %L1 a second, %2 left</source>
+        <translation>, %L1 par seconde, %2 restantes</translation>
+    </message>
+</context>
+<context>
+    <name>BatchRun</name>
+    <message>
+        <source>The photo %1 cannot be used: %2</source>
+        <translation>La photo %1 ne peut pas être utilisée&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 exists already; --overwrite replaces it.</source>
+        <translation>%1 existe déjà&#xa0;; --overwrite le remplace.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>%1 n’a pas été écrit&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The worker making this row stopped (status %1).</source>
+        <translation>Le processus qui produisait cette ligne s’est arrêté (état %1).</translation>
+    </message>
+    <message>
+        <source>No worker could be started for this row: %1</source>
+        <translation>Aucun processus n’a pu être lancé pour cette ligne&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ButtonLabels</name>
     <message>
         <source>Title colour</source>
@@ -50,6 +205,155 @@
     <message>
         <source>Print the cover on a printer of your choice</source>
         <translation>Imprimer la couverture sur l’imprimante de votre choix</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Write the cover given as the file (a cover file or a PDF that Quillbay wrote) to OUT, without a window, and exit.</source>
+        <translation>Écrire la couverture donnée en fichier (un fichier de couverture ou un PDF écrit par Quillbay) dans OUT, sans fenêtre, puis quitter.</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>OUT</translation>
+    </message>
+    <message>
+        <source>The type of output: png, jpeg, pdf, or pdf-print (a PDF with 3 mm of bleed). Without it the output&apos;s name tells: .png, .jpg, .jpeg or .pdf.</source>
+        <translation>Le type de sortie&#xa0;: png, jpeg, pdf ou pdf-print (un PDF avec 3 mm de fond perdu). Sans lui, le nom de la sortie décide&#xa0;: .png, .jpg, .jpeg ou .pdf.</translation>
+    </message>
+    <message>
+        <source>TYPE</source>
+        <translation>TYPE</translation>
+    </message>
+    <message>
+        <source>Replace a text of the cover: ROLE is title, subtitle, header or text. May be given for each.</source>
+        <translation>Remplacer un texte de la couverture&#xa0;: ROLE vaut title, subtitle, header ou text. Peut être donné pour chacun.</translation>
+    </message>
+    <message>
+        <source>ROLE=TEXT</source>
+        <translation>ROLE=TEXT</translation>
+    </message>
+    <message>
+        <source>Replace the photo, fitted to the page as the window fits an opened photo.</source>
+        <translation>Remplacer la photo, ajustée à la page comme la fenêtre ajuste une photo ouverte.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Replace output files that exist already.</source>
+        <translation>Remplacer les fichiers de sortie qui existent déjà.</translation>
+    </message>
+    <message>
+        <source>Make one cover for each row of the table ROWS (CSV, UTF-8, a header row naming the columns output, title, subtitle, header, text and photo; photos are found relative to the table).</source>
+        <translation>Créer une couverture pour chaque ligne du tableau ROWS (CSV, UTF-8, une ligne d’en-tête nommant les colonnes output, title, subtitle, header, text et photo&#xa0;; les photos sont cherchées par rapport au tableau).</translation>
+    </message>
+    <message>
+        <source>ROWS</source>
+        <translation>ROWS</translation>
+    </message>
+    <message>
+        <source>The cover that every row of --batch starts from.</source>
+        <translation>La couverture dont part chaque ligne de --batch.</translation>
+    </message>
+    <message>
+        <source>COVER</source>
+        <translation>COVER</translation>
+    </message>
+    <message>
+        <source>The folder that --batch writes into; no row writes outside it.</source>
+        <translation>Le dossier dans lequel --batch écrit&#xa0;; aucune ligne n’écrit en dehors.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>DIR</translation>
+    </message>
+    <message>
+        <source>The number of processes that share the rows of --batch (default: one a core).</source>
+        <translation>Le nombre de processus qui se partagent les lignes de --batch (par défaut&#xa0;: un par cœur).</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>--export and --batch cannot be given together.</source>
+        <translation>--export et --batch ne peuvent pas être donnés ensemble.</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>--%1 est donné plus d’une fois.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --export.</source>
+        <translation>--%1 va avec --export.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --batch.</source>
+        <translation>--%1 va avec --batch.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --export or --batch.</source>
+        <translation>--%1 va avec --export ou --batch.</translation>
+    </message>
+    <message>
+        <source>Unknown type &quot;%1&quot;; the types are png, jpeg, pdf and pdf-print.</source>
+        <translation>Type inconnu «&#xa0;%1&#xa0;»&#xa0;; les types sont png, jpeg, pdf et pdf-print.</translation>
+    </message>
+    <message>
+        <source>--export needs the cover to write out.</source>
+        <translation>--export a besoin de la couverture à écrire.</translation>
+    </message>
+    <message>
+        <source>Only one cover can be written out at a time; &quot;%1&quot; is one too many.</source>
+        <translation>Une seule couverture peut être écrite à la fois&#xa0;; «&#xa0;%1&#xa0;» est de trop.</translation>
+    </message>
+    <message>
+        <source>The type of &quot;%1&quot; is not told by its name; name it .png, .jpg or .pdf, or give --type.</source>
+        <translation>Le nom de «&#xa0;%1&#xa0;» n’en dit pas le type&#xa0;; nommez-le .png, .jpg ou .pdf, ou donnez --type.</translation>
+    </message>
+    <message>
+        <source>--set takes ROLE=TEXT, ROLE being title, subtitle, header or text, not &quot;%1&quot;.</source>
+        <translation>--set attend ROLE=TEXT, ROLE valant title, subtitle, header ou text, et non «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--batch takes no file of its own; &quot;%1&quot; is one too many.</source>
+        <translation>--batch ne prend pas de fichier à lui&#xa0;; «&#xa0;%1&#xa0;» est de trop.</translation>
+    </message>
+    <message>
+        <source>--batch needs --template and --out-dir.</source>
+        <translation>--batch a besoin de --template et de --out-dir.</translation>
+    </message>
+    <message>
+        <source>--jobs takes a number from 1 to %1, not &quot;%2&quot;.</source>
+        <translation>--jobs attend un nombre de 1 à %1, et non «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Only one file can be opened; &quot;%1&quot; is one too many.</source>
+        <translation>Un seul fichier peut être ouvert&#xa0;; «&#xa0;%1&#xa0;» est de trop.</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0  success
+  1  a usage error
+  2  an input is refused (a cover, a photo, a table or a text)
+  3  an output cannot be written
+  4  some rows of --batch failed; the others were written
+  130  interrupted; no file is left half-written
+</source>
+        <translation>Code de sortie&#xa0;:
+  0  succès
+  1  une erreur d’utilisation
+  2  une entrée est refusée (une couverture, une photo, un tableau ou un texte)
+  3  une sortie ne peut pas être écrite
+  4  certaines lignes de --batch ont échoué&#xa0;; les autres ont été écrites
+  130  interrompu&#xa0;; aucun fichier n’est laissé à moitié écrit
+</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 --help&quot; for more information.</source>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.</translation>
     </message>
 </context>
 <context>
@@ -406,6 +710,33 @@
     </message>
 </context>
 <context>
+    <name>CoverMaking</name>
+    <message>
+        <source>title</source>
+        <translation>titre</translation>
+    </message>
+    <message>
+        <source>subtitle</source>
+        <translation>sous-titre</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>en-tête</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texte</translation>
+    </message>
+    <message>
+        <source>The %1 has %L2 characters; a cover holds at most %L3.</source>
+        <translation>Le champ «&#xa0;%1&#xa0;» compte %L2 caractères&#xa0;; une couverture en contient au plus %L3.</translation>
+    </message>
+    <message>
+        <source>No type of output was chosen.</source>
+        <translation>Aucun type de sortie n’a été choisi.</translation>
+    </message>
+</context>
+<context>
     <name>CoverPdfOutput</name>
     <message>
         <source>The page was not drawn.</source>
@@ -433,6 +764,29 @@
     <message>
         <source>Opening the cover &quot;%1&quot;...</source>
         <translation>Ouverture de la couverture «&#xa0;%1&#xa0;»…</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>Note: %1 was changed after Quillbay wrote it; the cover inside is used as Quillbay saved it.</source>
+        <translation>Remarque&#xa0;: %1 a été modifié après son écriture par Quillbay&#xa0;; la couverture qu’il contient est utilisée telle que Quillbay l’a enregistrée.</translation>
+    </message>
+    <message>
+        <source>Note: Quillbay did not write %1; the Quillbay cover it holds is used.</source>
+        <translation>Remarque&#xa0;: Quillbay n’a pas écrit %1&#xa0;; la couverture Quillbay qu’il contient est utilisée.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 exists already; --overwrite replaces it.</source>
+        <translation>%1 existe déjà&#xa0;; --overwrite le remplace.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>%1 n’a pas été écrit&#xa0;: %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>BatchCommand</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <translation>%1:%2: %3</translation>
+    </message>
+    <message>
+        <source>Interrupted: %L1 of %L2 covers written to %3.</source>
+        <translation>Interrompido: %L1 de %L2 capas gravadas em %3.</translation>
+    </message>
+    <message>
+        <source>%L1 of %L2 covers written to %3; %L4 rows failed.</source>
+        <translation>%L1 de %L2 capas gravadas em %3; %L4 linhas falharam.</translation>
+    </message>
+    <message>
+        <source>%L1 covers written to %2.</source>
+        <translation>%L1 capas gravadas em %2.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchCsv</name>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Memória insuficiente.</translation>
+    </message>
+    <message>
+        <source>A quote is out of place: a field in quotes must be quoted whole, its own quotes doubled, and closed.</source>
+        <translation>Há aspas fora do lugar: um campo entre aspas deve estar inteiro entre elas, com suas próprias aspas duplicadas, e ser fechado.</translation>
+    </message>
+    <message>
+        <source>The table is too large to read.</source>
+        <translation>A tabela é grande demais para ser lida.</translation>
+    </message>
+    <message>
+        <source>The table is not UTF-8 text.</source>
+        <translation>A tabela não é texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>The table is empty: its first line must name the columns.</source>
+        <translation>A tabela está vazia: a primeira linha deve nomear as colunas.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchPlanning</name>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Esse arquivo não existe.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>É uma pasta.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>It is larger than a table of covers can be (%L1 MB).</source>
+        <translation>É maior do que uma tabela de capas pode ser (%L1 MB).</translation>
+    </message>
+    <message>
+        <source>It cannot be read.</source>
+        <translation>Não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>Unknown column &quot;%1&quot;; the columns are %2.</source>
+        <translation>Coluna desconhecida “%1”; as colunas são %2.</translation>
+    </message>
+    <message>
+        <source>The column &quot;%1&quot; is named twice.</source>
+        <translation>A coluna “%1” aparece duas vezes.</translation>
+    </message>
+    <message>
+        <source>There is no column &quot;output&quot; to name each cover&apos;s file.</source>
+        <translation>Não há uma coluna “output” para nomear o arquivo de cada capa.</translation>
+    </message>
+    <message>
+        <source>The row names no output file.</source>
+        <translation>A linha não nomeia nenhum arquivo de saída.</translation>
+    </message>
+    <message>
+        <source>The output &quot;%1&quot; is not inside the output folder.</source>
+        <translation>A saída “%1” não está dentro da pasta de saída.</translation>
+    </message>
+    <message>
+        <source>The output &quot;%1&quot; is a link.</source>
+        <translation>A saída “%1” é um link.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <translation>%1:%2: %3</translation>
+    </message>
+    <message>
+        <source>The output folder %1 cannot be made.</source>
+        <translation>A pasta de saída %1 não pode ser criada.</translation>
+    </message>
+    <message>
+        <source>The row has %L1 fields; the header names %L2.</source>
+        <translation>A linha tem %L1 campos; o cabeçalho nomeia %L2.</translation>
+    </message>
+    <message>
+        <source>Line %L1 writes &quot;%2&quot; already.</source>
+        <translation>A linha %L1 já grava “%2”.</translation>
+    </message>
+    <message>
+        <source>The output &quot;%1&quot; does not end in .png, .jpg or .pdf, and no --type was given.</source>
+        <translation>A saída “%1” não termina em .png, .jpg ou .pdf, e --type não foi informado.</translation>
+    </message>
+</context>
+<context>
+    <name>BatchProgressLine</name>
+    <message>
+        <source>%L1 of %L2 covers</source>
+        <translation>%L1 de %L2 capas</translation>
+    </message>
+    <message>
+        <source>, %L1 a second, %2 left</source>
+        <translation>, %L1 por segundo, faltam %2</translation>
+    </message>
+</context>
+<context>
+    <name>BatchRun</name>
+    <message>
+        <source>The photo %1 cannot be used: %2</source>
+        <translation>A foto %1 não pode ser usada: %2</translation>
+    </message>
+    <message>
+        <source>%1 exists already; --overwrite replaces it.</source>
+        <translation>%1 já existe; --overwrite o substitui.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>%1 não foi gravado: %2</translation>
+    </message>
+    <message>
+        <source>The worker making this row stopped (status %1).</source>
+        <translation>O processo que fazia esta linha parou (status %1).</translation>
+    </message>
+    <message>
+        <source>No worker could be started for this row: %1</source>
+        <translation>Nenhum processo pôde ser iniciado para esta linha: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ButtonLabels</name>
     <message>
         <source>Title colour</source>
@@ -50,6 +205,155 @@
     <message>
         <source>Print the cover on a printer of your choice</source>
         <translation>Imprimir a capa na impressora de sua escolha</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Write the cover given as the file (a cover file or a PDF that Quillbay wrote) to OUT, without a window, and exit.</source>
+        <translation>Gravar a capa dada como arquivo (um arquivo de capa ou um PDF gravado pelo Quillbay) em OUT, sem janela, e sair.</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>OUT</translation>
+    </message>
+    <message>
+        <source>The type of output: png, jpeg, pdf, or pdf-print (a PDF with 3 mm of bleed). Without it the output&apos;s name tells: .png, .jpg, .jpeg or .pdf.</source>
+        <translation>O tipo de saída: png, jpeg, pdf ou pdf-print (um PDF com 3 mm de sangria). Sem ele, o nome da saída decide: .png, .jpg, .jpeg ou .pdf.</translation>
+    </message>
+    <message>
+        <source>TYPE</source>
+        <translation>TYPE</translation>
+    </message>
+    <message>
+        <source>Replace a text of the cover: ROLE is title, subtitle, header or text. May be given for each.</source>
+        <translation>Substituir um texto da capa: ROLE é title, subtitle, header ou text. Pode ser dado para cada um.</translation>
+    </message>
+    <message>
+        <source>ROLE=TEXT</source>
+        <translation>ROLE=TEXT</translation>
+    </message>
+    <message>
+        <source>Replace the photo, fitted to the page as the window fits an opened photo.</source>
+        <translation>Substituir a foto, ajustada à página como a janela ajusta uma foto aberta.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Replace output files that exist already.</source>
+        <translation>Substituir os arquivos de saída que já existem.</translation>
+    </message>
+    <message>
+        <source>Make one cover for each row of the table ROWS (CSV, UTF-8, a header row naming the columns output, title, subtitle, header, text and photo; photos are found relative to the table).</source>
+        <translation>Criar uma capa para cada linha da tabela ROWS (CSV, UTF-8, uma linha de cabeçalho com as colunas output, title, subtitle, header, text e photo; as fotos são procuradas em relação à tabela).</translation>
+    </message>
+    <message>
+        <source>ROWS</source>
+        <translation>ROWS</translation>
+    </message>
+    <message>
+        <source>The cover that every row of --batch starts from.</source>
+        <translation>A capa da qual parte cada linha de --batch.</translation>
+    </message>
+    <message>
+        <source>COVER</source>
+        <translation>COVER</translation>
+    </message>
+    <message>
+        <source>The folder that --batch writes into; no row writes outside it.</source>
+        <translation>A pasta em que --batch grava; nenhuma linha grava fora dela.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>DIR</translation>
+    </message>
+    <message>
+        <source>The number of processes that share the rows of --batch (default: one a core).</source>
+        <translation>O número de processos que dividem as linhas de --batch (padrão: um por núcleo).</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>--export and --batch cannot be given together.</source>
+        <translation>--export e --batch não podem ser dados juntos.</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>--%1 foi dado mais de uma vez.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --export.</source>
+        <translation>--%1 vai com --export.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --batch.</source>
+        <translation>--%1 vai com --batch.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --export or --batch.</source>
+        <translation>--%1 vai com --export ou --batch.</translation>
+    </message>
+    <message>
+        <source>Unknown type &quot;%1&quot;; the types are png, jpeg, pdf and pdf-print.</source>
+        <translation>Tipo desconhecido “%1”; os tipos são png, jpeg, pdf e pdf-print.</translation>
+    </message>
+    <message>
+        <source>--export needs the cover to write out.</source>
+        <translation>--export precisa da capa a gravar.</translation>
+    </message>
+    <message>
+        <source>Only one cover can be written out at a time; &quot;%1&quot; is one too many.</source>
+        <translation>Só uma capa pode ser gravada por vez; “%1” está sobrando.</translation>
+    </message>
+    <message>
+        <source>The type of &quot;%1&quot; is not told by its name; name it .png, .jpg or .pdf, or give --type.</source>
+        <translation>O nome de “%1” não indica o tipo; use .png, .jpg ou .pdf, ou informe --type.</translation>
+    </message>
+    <message>
+        <source>--set takes ROLE=TEXT, ROLE being title, subtitle, header or text, not &quot;%1&quot;.</source>
+        <translation>--set espera ROLE=TEXT, sendo ROLE title, subtitle, header ou text, não “%1”.</translation>
+    </message>
+    <message>
+        <source>--batch takes no file of its own; &quot;%1&quot; is one too many.</source>
+        <translation>--batch não aceita arquivo próprio; “%1” está sobrando.</translation>
+    </message>
+    <message>
+        <source>--batch needs --template and --out-dir.</source>
+        <translation>--batch precisa de --template e --out-dir.</translation>
+    </message>
+    <message>
+        <source>--jobs takes a number from 1 to %1, not &quot;%2&quot;.</source>
+        <translation>--jobs espera um número de 1 a %1, não “%2”.</translation>
+    </message>
+    <message>
+        <source>Only one file can be opened; &quot;%1&quot; is one too many.</source>
+        <translation>Só um arquivo pode ser aberto; “%1” está sobrando.</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0  success
+  1  a usage error
+  2  an input is refused (a cover, a photo, a table or a text)
+  3  an output cannot be written
+  4  some rows of --batch failed; the others were written
+  130  interrupted; no file is left half-written
+</source>
+        <translation>Status de saída:
+  0  sucesso
+  1  um erro de uso
+  2  uma entrada é recusada (uma capa, uma foto, uma tabela ou um texto)
+  3  uma saída não pode ser gravada
+  4  algumas linhas de --batch falharam; as outras foram gravadas
+  130  interrompido; nenhum arquivo fica gravado pela metade
+</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 --help&quot; for more information.</source>
+        <translation>Tente “%1 --help” para mais informações.</translation>
     </message>
 </context>
 <context>
@@ -406,6 +710,33 @@
     </message>
 </context>
 <context>
+    <name>CoverMaking</name>
+    <message>
+        <source>title</source>
+        <translation>título</translation>
+    </message>
+    <message>
+        <source>subtitle</source>
+        <translation>subtítulo</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>cabeçalho</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>The %1 has %L2 characters; a cover holds at most %L3.</source>
+        <translation>O campo “%1” tem %L2 caracteres; uma capa comporta no máximo %L3.</translation>
+    </message>
+    <message>
+        <source>No type of output was chosen.</source>
+        <translation>Nenhum tipo de saída foi escolhido.</translation>
+    </message>
+</context>
+<context>
     <name>CoverPdfOutput</name>
     <message>
         <source>The page was not drawn.</source>
@@ -433,6 +764,29 @@
     <message>
         <source>Opening the cover &quot;%1&quot;...</source>
         <translation>Abrindo a capa “%1”…</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>Note: %1 was changed after Quillbay wrote it; the cover inside is used as Quillbay saved it.</source>
+        <translation>Observação: %1 foi alterado depois que o Quillbay o gravou; a capa contida é usada como o Quillbay a salvou.</translation>
+    </message>
+    <message>
+        <source>Note: Quillbay did not write %1; the Quillbay cover it holds is used.</source>
+        <translation>Observação: o Quillbay não gravou %1; a capa do Quillbay contida nele é usada.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 exists already; --overwrite replaces it.</source>
+        <translation>%1 já existe; --overwrite o substitui.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>%1 não foi gravado: %2</translation>
     </message>
 </context>
 <context>
