@@ -57,3 +57,23 @@ private:
     // The scene shows the new photo already when the step is recorded.
     bool m_Shown = true;
 };
+
+// A change of the photo's framing and placement, with the same photo. Steps
+// of one burst, as of the wheel, merge into one.
+class FramingCommand : public QUndoCommand
+{
+public:
+    FramingCommand(const QString &p_Text, QPosterScene *p_Scene, CoverPhotoState p_Before,
+                   CoverPhotoState p_After, bool p_Burst);
+    int id() const override;
+    bool mergeWith(const QUndoCommand *p_Other) override;
+    void undo() override;
+    void redo() override;
+
+private:
+    QPosterScene *m_Scene;
+    CoverPhotoState m_Before;
+    CoverPhotoState m_After;
+    bool m_Burst;
+    bool m_Shown = true;
+};
