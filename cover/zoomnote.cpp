@@ -7,14 +7,14 @@ namespace {
 // Long enough to read, short enough not to linger once framing is done.
 constexpr int ShownMs = 1500;
 // Pixels between the note and the page or the preview's edges.
-constexpr int Gap = 2;
+constexpr int Gap = 1;
 } // namespace
 
 ZoomNote::ZoomNote(QGraphicsView *p_View) : QLabel(p_View->viewport()), m_View(p_View)
 {
     setObjectName(QStringLiteral("zoom_note"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setStyleSheet(QStringLiteral("QLabel { color: white; font-size: 11px; }"));
+    setStyleSheet(QStringLiteral("QLabel { color: white; font-size: 10px; }"));
     hide();
     m_Hide.setSingleShot(true);
     m_Hide.setInterval(ShownMs);

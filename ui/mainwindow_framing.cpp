@@ -10,6 +10,15 @@
 #include <QPushButton>
 
 namespace {
+// FontAwesome glyphs that lead the menu entries, as they lead the others.
+const QChar ZoomInGlyph(0xF00E);
+const QChar ZoomOutGlyph(0xF010);
+const QChar FitGlyph(0xF066);
+const QChar RotateLeftGlyph(0xF0E2);
+const QChar RotateRightGlyph(0xF01E);
+const QChar FlipGlyph(0xF0EC);
+const QChar FillGlyph(0xF065);
+
 QAction *framingCommand(QPosterView *p_View, const QString &p_Text,
                         const QList<QKeySequence> &p_Keys)
 {
@@ -55,16 +64,16 @@ void MainWindow::createFramingCommands()
         QList<QKeySequence> keys;
         void (QPosterScene::*change)();
     } commands[] = {
-        {tr("Zoom In"),
+        {tr("%1 Zoom In").arg(ZoomInGlyph),
          keysFor(QKeySequence::ZoomIn, {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)}),
          &QPosterScene::zoomPhotoIn},
-        {tr("Zoom Out"), keysFor(QKeySequence::ZoomOut, {QKeySequence(Qt::Key_Minus)}),
+        {tr("%1 Zoom Out").arg(ZoomOutGlyph), keysFor(QKeySequence::ZoomOut, {QKeySequence(Qt::Key_Minus)}),
          &QPosterScene::zoomPhotoOut},
-        {tr("Fit to Page"), {QKeySequence(Qt::Key_0)}, &QPosterScene::fitPhotoToPage},
-        {tr("Rotate Left"), {QKeySequence(Qt::Key_BracketLeft)}, &QPosterScene::turnPhotoLeft},
-        {tr("Rotate Right"), {QKeySequence(Qt::Key_BracketRight)}, &QPosterScene::turnPhotoRight},
-        {tr("Flip Horizontal"), {}, &QPosterScene::flipPhotoHorizontal},
-        {tr("Fill Bleed"), {}, &QPosterScene::fillPhotoBleed},
+        {tr("%1 Fit to Page").arg(FitGlyph), {QKeySequence(Qt::Key_0)}, &QPosterScene::fitPhotoToPage},
+        {tr("%1 Rotate Left").arg(RotateLeftGlyph), {QKeySequence(Qt::Key_BracketLeft)}, &QPosterScene::turnPhotoLeft},
+        {tr("%1 Rotate Right").arg(RotateRightGlyph), {QKeySequence(Qt::Key_BracketRight)}, &QPosterScene::turnPhotoRight},
+        {tr("%1 Flip Horizontal").arg(FlipGlyph), {}, &QPosterScene::flipPhotoHorizontal},
+        {tr("%1 Fill Bleed").arg(FillGlyph), {}, &QPosterScene::fillPhotoBleed},
     };
     m_CoverMenu->addSeparator();
     for (const auto &command : commands) {
