@@ -49,21 +49,25 @@ PhotoCommand::PhotoCommand(const QString &p_Text, QPosterScene *p_Scene, CoverPh
 
 void PhotoCommand::undo()
 {
-    m_Scene->showPhoto(m_Before);
+    show(m_Before);
     m_Shown = false;
 }
 
 void PhotoCommand::redo()
 {
     if (!m_Shown)
-        m_Scene->showPhoto(m_After);
+        show(m_After);
     m_Shown = true;
+}
+
+void PhotoCommand::show(const CoverPhotoState &p_State)
+{
+    m_Scene->showPhoto(p_State);
 }
 
 FramingCommand::FramingCommand(const QString &p_Text, QPosterScene *p_Scene,
                                CoverPhotoState p_Before, CoverPhotoState p_After, bool p_Burst)
-    : QUndoCommand(p_Text), m_Scene(p_Scene), m_Before(std::move(p_Before)),
-      m_After(std::move(p_After)), m_Burst(p_Burst)
+    : PhotoCommand(p_Text, p_Scene, std::move(p_Before), std::move(p_After)), m_Burst(p_Burst)
 {
 }
 
@@ -78,15 +82,7 @@ bool FramingCommand::mergeWith(const QUndoCommand *p_Other)
     return true;
 }
 
-void FramingCommand::undo()
+void FramingCommand::show(const CoverPhotoState &p_State)
 {
-    m_Scene->framePhoto(m_Before);
-    m_Shown = false;
-}
-
-void FramingCommand::redo()
-{
-    if (!m_Shown)
-        m_Scene->framePhoto(m_After);
-    m_Shown = true;
+    m_Scene->framePhoto(p_State);
 }

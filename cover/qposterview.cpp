@@ -100,13 +100,8 @@ void QPosterView::wheelEvent(QWheelEvent *event)
     const int notches = event->angleDelta().y();
     if (notches == 0)
         return;
-#if QT_VERSION >= QT_VERSION_CHECK(5, 14, 0)
-    const QPointF at = event->position();
-#else
-    const QPointF at = event->posF();
-#endif
-    m_Scene->zoomPhoto(std::pow(WheelNotchZoom, notches / WheelNotch), mapToScene(at.toPoint()),
-                       true);
+    m_Scene->zoomPhoto(std::pow(WheelNotchZoom, notches / WheelNotch),
+                       mapToScene(event->position().toPoint()), true);
     showPhotoFraming();
 }
 

@@ -7,6 +7,7 @@
 #include "preflightchecks.h"
 #include "qposterscene.h"
 #include "qposterview.h"
+#include "testphotos.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -78,10 +78,7 @@ void TestFraming::initTestCase()
     // 3000 x 4000 prints at 358 ppi at the fit, below 150 from 2.4 times the fit.
     for (const auto &[name, size] : {std::pair{"portrait.png", QSize(300, 400)},
                                      std::pair{"sharp.png", QSize(3000, 4000)}}) {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::darkGreen);
-        QPainter(&image).fillRect(20, 30, 60, 40, Qt::yellow);
-        QVERIFY(image.save(path(name)));
+        QVERIFY(markedPhoto(size).save(path(name)));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "ownsettings.h"
 #include "qposterscene.h"
 #include "qposterview.h"
+#include "testphotos.h"
 #include "viewmouse.h"
 
 #include <QApplication>
@@ -97,11 +98,7 @@ void TestHistory::initTestCase()
     QVERIFY(m_Dir.isValid());
     for (const auto &[name, size] : {std::pair{"portrait.jpg", QSize(300, 400)},
                                      std::pair{"landscape.jpg", QSize(600, 400)}}) {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::darkGreen);
-        // A mark that shows where the photo sits and which way up.
-        QPainter(&image).fillRect(20, 30, 60, 40, Qt::yellow);
-        QVERIFY(image.save(path(name)));
+        QVERIFY(markedPhoto(size).save(path(name)));
     }
 }
 

@@ -4,11 +4,11 @@
 #include "ownsettings.h"
 #include "qposterscene.h"
 #include "qposterview.h"
+#include "testphotos.h"
 #include "viewmouse.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -61,10 +61,7 @@ void TestPlacementRules::initTestCase()
     QVERIFY(m_Dir.isValid());
     for (const auto &[name, size] : {std::pair{"portrait.png", QSize(300, 400)},
                                      std::pair{"landscape.png", QSize(600, 400)}}) {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::darkGreen);
-        QPainter(&image).fillRect(20, 30, 60, 40, Qt::yellow);
-        QVERIFY(image.save(path(name)));
+        QVERIFY(markedPhoto(size).save(path(name)));
     }
 }
 
