@@ -93,7 +93,7 @@ void QPosterScene::placeNewPhoto(LoadedPhoto p_Photo, const QString &p_Name, con
 
     // Where the last photo was left may be nowhere near the page for this one.
     snapPhoto();
-    qDebug() << m_Photo->mapToScene(m_Photo->boundingRect().topRight()).x() << sceneRect().width();
+    qDebug() << photoCornerOnPage(true).x() << sceneRect().width();
     keepPhotoOnPage();
     m_History->push(new PhotoCommand(p_Step, this, before, photoState()));
 }
@@ -135,7 +135,7 @@ QString QPosterScene::showPhoto(const CoverPhotoState &p_State)
 void QPosterScene::photoMoved(GraphicsPhotoItem *)
 {
     snapPhoto();
-    qDebug() << m_Photo->mapToScene(m_Photo->boundingRect().topRight()).x() << sceneRect().width();
+    qDebug() << photoCornerOnPage(true).x() << sceneRect().width();
     keepPhotoOnPage();
 }
 
@@ -162,6 +162,15 @@ void QPosterScene::snapPhoto()
     }
 }
 
+// The top-right (or top-left) corner of the photo as it shows, turned and
+// mirrored, on the page.
+QPointF QPosterScene::photoCornerOnPage(bool p_Right) const
+{
+    const QRectF framed = m_Photo->transform().mapRect(m_Photo->boundingRect());
+    const QTransform toPage = m_Photo->transform().inverted() * m_Photo->sceneTransform();
+    return toPage.map(p_Right ? framed.topRight() : framed.topLeft());
+}
+
 // No gap at the page's left or right edge, and never so far up or down that
 // nothing is left on the page to grab. Zoomed in, a photo that spans the
 // page's height at the fit keeps covering it, top to bottom, as well.
@@ -175,11 +184,11 @@ void QPosterScene::keepPhotoOnPage()
         else if (bounds.bottom() < page.bottom())
             m_Photo->moveBy(0.0, page.bottom() - bounds.bottom());
     }
-    const double right = m_Photo->mapToScene(m_Photo->boundingRect().topRight()).x();
+    const double right = photoCornerOnPage(true).x();
     if (right < page.width()) {
         m_Photo->moveBy(page.width() - right, 0.0);
     } else {
-        const double left = m_Photo->mapToScene(m_Photo->boundingRect().topLeft()).x();
+        const double left = photoCornerOnPage(false).x();
         if (left > 0.0)
             m_Photo->moveBy(-left, 0.0);
     }

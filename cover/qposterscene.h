@@ -141,6 +141,7 @@ private:
     void setPhotoZoom(double p_Zoom, QPointF p_About);
     void turnPhoto(bool p_Clockwise);
     QSizeF framedPhotoSize() const;
+    QPointF photoCornerOnPage(bool p_Right) const;
 
     double m_Scale = 1.0;
     QColor m_TitleColor;

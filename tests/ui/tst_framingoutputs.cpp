@@ -173,6 +173,9 @@ void TestFramingOutputs::everyOutputShowsTheFraming()
     QFETCH(Expected, expected);
     framing(m_Scene);
     const QRectF page = m_Scene->sceneRect();
+    // However framed, the photo spans the page's width as the fitted photo does.
+    const QRectF photo = m_Scene->photoItem()->sceneBoundingRect();
+    QVERIFY(photo.left() <= page.left() + 1e-6 && photo.right() >= page.right() - 1e-6);
 
     // The cover as it should look: the upright photo, turned and mirrored
     // as the user asked, drawn where the photo lies.

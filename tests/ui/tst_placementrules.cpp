@@ -86,15 +86,19 @@ void TestPlacementRules::photoStaysCovering_data()
     QTest::addColumn<double>("zoom");
     QTest::addColumn<Move>("move");
     QTest::addColumn<QPointF>("direction");
+    QTest::addColumn<bool>("mirrored");
     const std::pair<const char *, QPointF> directions[] = {
         {"left", {-1, 0}}, {"right", {1, 0}}, {"up", {0, -1}}, {"down", {0, 1}}};
     for (const char *photo : {"portrait", "landscape"}) {
-        for (const double zoom : {1.0, 3.0}) {
-            for (const auto &[name, direction] : directions) {
-                for (const Move move : {Move::Nudges, Move::Drag}) {
-                    QTest::addRow("%s, zoom %g, %s %s", photo, zoom,
-                                  move == Move::Nudges ? "ten nudges" : "a drag", name)
-                        << QString::fromLatin1(photo) + ".png" << zoom << move << direction;
+        for (const bool mirrored : {false, true}) {
+            for (const double zoom : {1.0, 3.0}) {
+                for (const auto &[name, direction] : directions) {
+                    for (const Move move : {Move::Nudges, Move::Drag}) {
+                        QTest::addRow("%s%s, zoom %g, %s %s", photo, mirrored ? " mirrored" : "",
+                                      zoom, move == Move::Nudges ? "ten nudges" : "a drag", name)
+                            << QString::fromLatin1(photo) + ".png" << zoom << move << direction
+                            << mirrored;
+                    }
                 }
             }
         }
@@ -107,7 +111,10 @@ void TestPlacementRules::photoStaysCovering()
     QFETCH(double, zoom);
     QFETCH(Move, move);
     QFETCH(QPointF, direction);
+    QFETCH(bool, mirrored);
     m_Scene->openPhoto(path(photo));
+    if (mirrored)
+        m_Scene->flipPhotoHorizontal();
     const QRectF page = m_Scene->sceneRect();
     if (zoom > 1.0)
         m_Scene->zoomPhoto(zoom, page.center());
