@@ -1,4 +1,5 @@
 #include "coverexport.h"
+#include "coverpaper.h"
 #include "coverpdf.h"
 #include "graphicsphotoitem.h"
 #include "outputchecks.h"
@@ -14,6 +15,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -73,6 +75,16 @@ QImage trimmed(const QImage &p_Page, QSizeF p_MediaPoints, QRectF p_TrimPoints)
     const QRect trim(qRound(p_TrimPoints.left() * x), qRound(p_TrimPoints.top() * y),
                      qRound(p_TrimPoints.width() * x), qRound(p_TrimPoints.height() * y));
     return p_Page.copy(trim).scaled(ImageSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The cover on a printout of any paper: drawn from the top-left corner,
+// as large as the paper takes it with its proportions kept.
+QImage coverOnPaper(const QImage &p_Page, QSizeF p_Cover)
+{
+    const double scale =
+        qMin(p_Page.width() / p_Cover.width(), p_Page.height() / p_Cover.height());
+    return p_Page.copy(QRect(0, 0, qRound(p_Cover.width() * scale), qRound(p_Cover.height() * scale)))
+        .scaled(ImageSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QByteArray readAll(const QString &p_FileName)
@@ -219,6 +231,34 @@ void TestFramingOutputs::everyOutputShowsTheFraming()
         QVERIFY2(difference.isEmpty(),
                  qPrintable((kind == PdfPage::Bleed ? "bleed PDF: " : "PDF: ") + difference));
     }
+
+    // On paper, through the test print queue (scripts/cups.sh), which keeps
+    // each job as a PDF, edge to edge.
+    const QString queue = qEnvironmentVariable("QUILLBAY_PRINTER");
+    const QDir printed(qEnvironmentVariable("QUILLBAY_PRINT_DIR"));
+    if (queue.isEmpty() || !QPrinterInfo::availablePrinterNames().contains(queue))
+        SKIP_UNAVAILABLE("No print queue: set QUILLBAY_PRINTER and QUILLBAY_PRINT_DIR");
+    const QStringList before = printed.entryList({"*.pdf"}, QDir::Files);
+    {
+        QPrinter printer;
+        printer.setPrinterName(queue);
+        printer.setPageSize(coverPaperSize());
+        printer.setFullPage(true);
+        renderCover(m_Scene, &printer);
+    }
+    QString printout;
+    QImage paper;
+    const auto printedOut = [&] {
+        for (const QString &name : printed.entryList({"*.pdf"}, QDir::Files))
+            if (!before.contains(name))
+                printout = printed.filePath(name);
+        paper = printout.isEmpty() ? QImage() : rasterisePdf(printout, m_Dir.path(), 100);
+        return !paper.isNull();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(printedOut(), 30000);
+    QFile::remove(printout);
+    difference = coarseDifference(coverOnPaper(paper, page.size()), cover);
+    QVERIFY2(difference.isEmpty(), qPrintable("print: " + difference));
 }
 
 // The framing is the drawing's transform: the camera's file goes in as it is.
