@@ -195,6 +195,8 @@ class TestCoverFile : public QObject
 private slots:
     void roundTrip_data();
     void roundTrip();
+    void turnsReadAsQuarters_data();
+    void turnsReadAsQuarters();
     void photoIsStoredFirstEntryIsTheType();
     void everyQtWeightComesBack();
     void readsFilesOfBothBuilds_data();
@@ -243,6 +245,33 @@ void TestCoverFile::roundTrip()
     const QJsonObject written =
         QJsonDocument::fromJson(coverDescription(state, QStringLiteral("photo.jpeg"))).object();
     QCOMPARE(written.value("version").toString(), version);
+}
+
+void TestCoverFile::turnsReadAsQuarters_data()
+{
+    QTest::addColumn<QJsonValue>("turn");
+    QTest::addColumn<int>("quarters");
+    QTest::newRow("left out") << QJsonValue(QJsonValue::Undefined) << 0;
+    QTest::newRow("270") << QJsonValue(270) << 3;
+    QTest::newRow("-90") << QJsonValue(-90) << 3;
+    QTest::newRow("450") << QJsonValue(450) << 1;
+    QTest::newRow("-720") << QJsonValue(-720) << 0;
+}
+
+// Any whole number of quarter turns, either way round, is the turn it ends at.
+void TestCoverFile::turnsReadAsQuarters()
+{
+    QFETCH(QJsonValue, turn);
+    QFETCH(int, quarters);
+    QJsonObject root = QJsonDocument::fromJson(description()).object();
+    QJsonObject photo = root.value("photo").toObject();
+    photo.remove("turn");
+    if (!turn.isUndefined())
+        photo.insert("turn", turn);
+    root.insert("photo", photo);
+    const CoverFile cover = parseCoverFile(coverWith(QJsonDocument(root).toJson()));
+    QCOMPARE(cover.error, QString());
+    QCOMPARE(cover.state.photo.quarterTurns, quarters);
 }
 
 // The layout that file managers and the shared MIME database recognise,
