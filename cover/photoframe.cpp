@@ -17,9 +17,8 @@ constexpr double BleedMargin = 0.5;
 
 bool samePlacement(const CoverPhotoState &p_One, const CoverPhotoState &p_Other)
 {
-    return p_One.pos == p_Other.pos && p_One.scale == p_Other.scale &&
-           p_One.zoom == p_Other.zoom && p_One.quarterTurns == p_Other.quarterTurns &&
-           p_One.mirrored == p_Other.mirrored;
+    return p_One.pos == p_Other.pos && p_One.scale == p_Other.scale && p_One.zoom == p_Other.zoom &&
+           p_One.quarterTurns == p_Other.quarterTurns && p_One.mirrored == p_Other.mirrored;
 }
 
 // The print bleed in units of the page.
@@ -71,7 +70,9 @@ void QPosterScene::zoomPhoto(double p_Factor, QPointF p_About, bool p_Burst)
 {
     if (!std::isfinite(p_Factor) || p_Factor <= 0.0)
         return;
-    const QString step = p_Burst ? tr("Zoom Photo") : p_Factor > 1.0 ? tr("Zoom In") : tr("Zoom Out");
+    const QString step = p_Burst          ? tr("Zoom Photo")
+                         : p_Factor > 1.0 ? tr("Zoom In")
+                                          : tr("Zoom Out");
     changeFraming(
         step, [&] { setPhotoZoom(qBound(1.0, m_Zoom * p_Factor, MaxPhotoZoom), p_About); },
         p_Burst);
@@ -146,8 +147,7 @@ void QPosterScene::fillPhotoBleed()
     const QRectF page = sceneRect();
     const QRectF photo = m_Photo->sceneBoundingRect();
     const QPointF about = (photo & page).center();
-    const double growth =
-        bleedGrowth(photo, page, bleedUnits(page) + BleedMargin, edges, about);
+    const double growth = bleedGrowth(photo, page, bleedUnits(page) + BleedMargin, edges, about);
     changeFraming(tr("Fill Bleed"),
                   [&] { setPhotoZoom(qMin(m_Zoom * growth, MaxPhotoZoom), about); });
 }

@@ -50,8 +50,7 @@ Qt::Edges edgesShortOfBleed(const QRectF &p_Photo, const QRectF &p_Page, double 
         edges |= Qt::TopEdge;
     if (p_Photo.right() >= p_Page.right() - reach && p_Photo.right() < p_Page.right() + p_Bleed)
         edges |= Qt::RightEdge;
-    if (p_Photo.bottom() >= p_Page.bottom() - reach &&
-        p_Photo.bottom() < p_Page.bottom() + p_Bleed)
+    if (p_Photo.bottom() >= p_Page.bottom() - reach && p_Photo.bottom() < p_Page.bottom() + p_Bleed)
         edges |= Qt::BottomEdge;
     return edges;
 }

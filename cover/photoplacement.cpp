@@ -109,7 +109,7 @@ void QPosterScene::removePhoto()
 
 CoverPhotoState QPosterScene::photoState() const
 {
-    return {m_PhotoBytes, m_Photo->pos(),  m_Photo->scale(), m_Photo->rotation(),
+    return {m_PhotoBytes, m_Photo->pos(), m_Photo->scale(), m_Photo->rotation(),
             m_Zoom,       m_QuarterTurns, m_Mirrored};
 }
 

@@ -2,8 +2,8 @@
 
 #include "filesmodule.h"
 #include "photomimedata.h"
-#include "preflightnotes.h"
 #include "preflightchecks.h"
+#include "preflightnotes.h"
 #include "qposterscene.h"
 #include "zoomnote.h"
 

@@ -537,10 +537,10 @@ QByteArray coverDescription(const CoverState &p_State, const QString &p_PhotoEnt
     // Readers of 1.x show any photo that is neither turned nor mirrored.
     const bool framed = p_State.photo.quarterTurns != 0 || p_State.photo.mirrored;
     const QJsonObject root{
-        {"version", framed ? QStringLiteral("%1.%2").arg(CoverFormatMajor).arg(CoverFormatMinor)
-                           : QStringLiteral("%1.%2")
-                                 .arg(UnframedCoverFormatMajor)
-                                 .arg(UnframedCoverFormatMinor)},
+        {"version",
+         framed
+             ? QStringLiteral("%1.%2").arg(CoverFormatMajor).arg(CoverFormatMinor)
+             : QStringLiteral("%1.%2").arg(UnframedCoverFormatMajor).arg(UnframedCoverFormatMinor)},
         {"texts", texts},
         {"blocks", QJsonObject{{"title", pointObject(p_State.titleBlockPos)},
                                {"header", pointObject(p_State.headerBlockPos)}}},

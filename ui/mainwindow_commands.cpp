@@ -97,7 +97,8 @@ void MainWindow::createCommands()
         QAction *action =
             command(m_View, tr("Nudge Photo"), {QKeySequence(nudge.key)}, Qt::WidgetShortcut);
         const QPointF direction = nudge.direction;
-        connect(action, &QAction::triggered, scene, [scene, direction] { scene->nudgePhoto(direction); });
+        connect(action, &QAction::triggered, scene,
+                [scene, direction] { scene->nudgePhoto(direction); });
     }
 
     m_CoverMenu = new QMenu(this);

@@ -67,11 +67,18 @@ void MainWindow::createFramingCommands()
         {tr("%1 Zoom In").arg(ZoomInGlyph),
          keysFor(QKeySequence::ZoomIn, {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)}),
          &QPosterScene::zoomPhotoIn},
-        {tr("%1 Zoom Out").arg(ZoomOutGlyph), keysFor(QKeySequence::ZoomOut, {QKeySequence(Qt::Key_Minus)}),
+        {tr("%1 Zoom Out").arg(ZoomOutGlyph),
+         keysFor(QKeySequence::ZoomOut, {QKeySequence(Qt::Key_Minus)}),
          &QPosterScene::zoomPhotoOut},
-        {tr("%1 Fit to Page").arg(FitGlyph), {QKeySequence(Qt::Key_0)}, &QPosterScene::fitPhotoToPage},
-        {tr("%1 Rotate Left").arg(RotateLeftGlyph), {QKeySequence(Qt::Key_BracketLeft)}, &QPosterScene::turnPhotoLeft},
-        {tr("%1 Rotate Right").arg(RotateRightGlyph), {QKeySequence(Qt::Key_BracketRight)}, &QPosterScene::turnPhotoRight},
+        {tr("%1 Fit to Page").arg(FitGlyph),
+         {QKeySequence(Qt::Key_0)},
+         &QPosterScene::fitPhotoToPage},
+        {tr("%1 Rotate Left").arg(RotateLeftGlyph),
+         {QKeySequence(Qt::Key_BracketLeft)},
+         &QPosterScene::turnPhotoLeft},
+        {tr("%1 Rotate Right").arg(RotateRightGlyph),
+         {QKeySequence(Qt::Key_BracketRight)},
+         &QPosterScene::turnPhotoRight},
         {tr("%1 Flip Horizontal").arg(FlipGlyph), {}, &QPosterScene::flipPhotoHorizontal},
         {tr("%1 Fill Bleed").arg(FillGlyph), {}, &QPosterScene::fillPhotoBleed},
     };
@@ -99,7 +106,8 @@ bool MainWindow::bleedSettled()
     QMessageBox question(QMessageBox::Warning, tr("Photo short of the bleed"),
                          tr("The photo reaches the %1 edge of the page but not the 3 mm of bleed "
                             "beyond it, so a strip of white may show there once the print is "
-                            "cut.").arg(sideNames(edges)),
+                            "cut.")
+                             .arg(sideNames(edges)),
                          QMessageBox::NoButton, this);
     question.setTextFormat(Qt::PlainText);
     QPushButton *fill = question.addButton(tr("Fill Bleed"), QMessageBox::AcceptRole);

@@ -76,8 +76,8 @@ void TestFraming::initTestCase()
     QVERIFY(m_Settings.isValid());
     QVERIFY(m_Dir.isValid());
     // 3000 x 4000 prints at 358 ppi at the fit, below 150 from 2.4 times the fit.
-    for (const auto &[name, size] : {std::pair{"portrait.png", QSize(300, 400)},
-                                     std::pair{"sharp.png", QSize(3000, 4000)}}) {
+    for (const auto &[name, size] :
+         {std::pair{"portrait.png", QSize(300, 400)}, std::pair{"sharp.png", QSize(3000, 4000)}}) {
         QVERIFY(markedPhoto(size).save(path(name)));
     }
 }
@@ -121,13 +121,18 @@ void TestFraming::eachChangeIsOneStep_data()
     QTest::addColumn<QKeySequence>("key");
     QTest::addColumn<QString>("menuEntry");
     QTest::addColumn<QString>("step");
-    QTest::newRow("+") << QKeySequence(Qt::Key_Plus) << "Zoom In" << "Zoom In";
-    QTest::newRow("the platform's zoom key")
-        << QKeySequence(QKeySequence::ZoomIn) << "Zoom In" << "Zoom In";
-    QTest::newRow("]") << QKeySequence(Qt::Key_BracketRight) << "Rotate Right" << "Rotate Right";
-    QTest::newRow("[") << QKeySequence(Qt::Key_BracketLeft) << "Rotate Left" << "Rotate Left";
-    QTest::newRow("flip, from the menu") << QKeySequence() << "Flip Horizontal" << "Flip Horizontal";
-    QTest::newRow("fill, from the menu") << QKeySequence() << "Fill Bleed" << "Fill Bleed";
+    QTest::newRow("+") << QKeySequence(Qt::Key_Plus) << "Zoom In"
+                       << "Zoom In";
+    QTest::newRow("the platform's zoom key") << QKeySequence(QKeySequence::ZoomIn) << "Zoom In"
+                                             << "Zoom In";
+    QTest::newRow("]") << QKeySequence(Qt::Key_BracketRight) << "Rotate Right"
+                       << "Rotate Right";
+    QTest::newRow("[") << QKeySequence(Qt::Key_BracketLeft) << "Rotate Left"
+                       << "Rotate Left";
+    QTest::newRow("flip, from the menu") << QKeySequence() << "Flip Horizontal"
+                                         << "Flip Horizontal";
+    QTest::newRow("fill, from the menu") << QKeySequence() << "Fill Bleed"
+                                         << "Fill Bleed";
 }
 
 void TestFraming::eachChangeIsOneStep()

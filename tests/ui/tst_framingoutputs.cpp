@@ -81,9 +81,9 @@ QImage trimmed(const QImage &p_Page, QSizeF p_MediaPoints, QRectF p_TrimPoints)
 // as large as the paper takes it with its proportions kept.
 QImage coverOnPaper(const QImage &p_Page, QSizeF p_Cover)
 {
-    const double scale =
-        qMin(p_Page.width() / p_Cover.width(), p_Page.height() / p_Cover.height());
-    return p_Page.copy(QRect(0, 0, qRound(p_Cover.width() * scale), qRound(p_Cover.height() * scale)))
+    const double scale = qMin(p_Page.width() / p_Cover.width(), p_Page.height() / p_Cover.height());
+    return p_Page
+        .copy(QRect(0, 0, qRound(p_Cover.width() * scale), qRound(p_Cover.height() * scale)))
         .scaled(ImageSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
@@ -108,8 +108,11 @@ void TestFramingOutputs::initTestCase()
         QVERIFY(patternPhoto(QSize(1200, 900)).save(&buffer, "JPEG", 92));
     }
     // An EXIF block whose one entry is the orientation, 6, right after the start of image.
-    const char exif[] = "\xff\xe1\x00\x22" "Exif\0\0" "II\x2a\x00\x08\x00\x00\x00"
-                        "\x01\x00" "\x12\x01\x03\x00\x01\x00\x00\x00\x06\x00\x00\x00"
+    const char exif[] = "\xff\xe1\x00\x22"
+                        "Exif\0\0"
+                        "II\x2a\x00\x08\x00\x00\x00"
+                        "\x01\x00"
+                        "\x12\x01\x03\x00\x01\x00\x00\x00\x06\x00\x00\x00"
                         "\x00\x00\x00\x00";
     jpeg.insert(2, QByteArray(exif, sizeof(exif) - 1));
     QFile camera(path(CameraPhoto));
@@ -145,38 +148,35 @@ void TestFramingOutputs::everyOutputShowsTheFraming_data()
     QTest::addColumn<Expected>("expected");
     const Expected asIs = [](const QImage &p_Photo) { return p_Photo; };
     QTest::newRow("fit") << Framing([](QPosterScene *) {}) << asIs;
-    QTest::newRow("zoomed about a corner")
-        << Framing([](QPosterScene *p_Scene) {
-               p_Scene->zoomPhoto(3.0, p_Scene->sceneRect().bottomRight());
-           })
-        << asIs;
+    QTest::newRow("zoomed about a corner") << Framing([](QPosterScene *p_Scene) {
+        p_Scene->zoomPhoto(3.0, p_Scene->sceneRect().bottomRight());
+    }) << asIs;
     QTest::newRow("turned right once")
         << Framing([](QPosterScene *p_Scene) { p_Scene->turnPhotoRight(); })
         << Expected([](const QImage &p_Photo) { return turned(p_Photo, 90); });
-    QTest::newRow("turned right three times")
-        << Framing([](QPosterScene *p_Scene) {
-               for (int i = 0; i < 3; ++i)
-                   p_Scene->turnPhotoRight();
-           })
-        << Expected([](const QImage &p_Photo) { return turned(p_Photo, 270); });
-    QTest::newRow("mirrored")
-        << Framing([](QPosterScene *p_Scene) { p_Scene->flipPhotoHorizontal(); })
-        << Expected([](const QImage &p_Photo) { return p_Photo.mirrored(true, false); });
-    QTest::newRow("mirrored, then turned left")
-        << Framing([](QPosterScene *p_Scene) {
-               p_Scene->flipPhotoHorizontal();
-               p_Scene->turnPhotoLeft();
-           })
-        << Expected([](const QImage &p_Photo) { return turned(p_Photo.mirrored(true, false), -90); });
-    QTest::newRow("turned left, zoomed, mirrored")
-        << Framing([](QPosterScene *p_Scene) {
-               p_Scene->turnPhotoLeft();
-               p_Scene->zoomPhoto(1.8, QPointF(600, 900));
-               p_Scene->flipPhotoHorizontal();
-           })
-        << Expected([](const QImage &p_Photo) { return turned(p_Photo, -90).mirrored(true, false); });
-    QTest::newRow("bleed filled")
-        << Framing([](QPosterScene *p_Scene) { p_Scene->fillPhotoBleed(); }) << asIs;
+    QTest::newRow("turned right three times") << Framing([](QPosterScene *p_Scene) {
+        for (int i = 0; i < 3; ++i)
+            p_Scene->turnPhotoRight();
+    }) << Expected([](const QImage &p_Photo) { return turned(p_Photo, 270); });
+    QTest::newRow("mirrored") << Framing([](QPosterScene *p_Scene) {
+        p_Scene->flipPhotoHorizontal();
+    }) << Expected([](const QImage &p_Photo) { return p_Photo.mirrored(true, false); });
+    QTest::newRow("mirrored, then turned left") << Framing([](QPosterScene *p_Scene) {
+        p_Scene->flipPhotoHorizontal();
+        p_Scene->turnPhotoLeft();
+    }) << Expected([](const QImage &p_Photo) {
+        return turned(p_Photo.mirrored(true, false), -90);
+    });
+    QTest::newRow("turned left, zoomed, mirrored") << Framing([](QPosterScene *p_Scene) {
+        p_Scene->turnPhotoLeft();
+        p_Scene->zoomPhoto(1.8, QPointF(600, 900));
+        p_Scene->flipPhotoHorizontal();
+    }) << Expected([](const QImage &p_Photo) {
+        return turned(p_Photo, -90).mirrored(true, false);
+    });
+    QTest::newRow("bleed filled") << Framing([](QPosterScene *p_Scene) {
+        p_Scene->fillPhotoBleed();
+    }) << asIs;
 }
 
 void TestFramingOutputs::everyOutputShowsTheFraming()
