@@ -169,7 +169,7 @@ struct Fixture
             error = photo.error;
             return;
         }
-        scene.placePhoto(std::move(photo), benchPhoto());
+        scene.placeDecodedPhoto(std::move(photo), benchPhoto());
         CoverState state = scene.state();
         state.text.text = plain.text.text;
         const DocumentFiles *files = documentFiles(&error);

@@ -223,4 +223,37 @@ void BM_DragRepaintNoPhoto(benchmark::State &p_State)
     dragFrames(p_State, false);
 }
 BENCHMARK(BM_DragRepaintNoPhoto)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
+
+// One zoom step of the photo, in and out in turn about a point of the page,
+// with the preview's repaint, as against a drag frame.
+void BM_ZoomRepaint(benchmark::State &p_State)
+{
+    QPosterView view(nullptr);
+    view.resize(600, 800);
+    view.show();
+    if (!openedPhoto(p_State, view.scene(), benchPhoto()))
+        return;
+    for (int tries = 0; tries < 100 && !exposed(&view); ++tries)
+        settleEvents();
+    settleEvents();
+    QPosterScene *scene = view.scene();
+    view.viewport()->repaint();
+
+    const QPointF about(900.0, 1400.0);
+    double factor = 1.25;
+    scene->zoomPhoto(factor, about, true);
+    for (auto _ : p_State) {
+        factor = 1.0 / factor;
+        scene->zoomPhoto(factor, about, true);
+        view.viewport()->repaint();
+        p_State.PauseTiming();
+        settleEvents();
+        p_State.ResumeTiming();
+    }
+    // Every step zoomed: the zoom stands at one of its two values.
+    const double zoom = scene->photoState().zoom;
+    if (zoom != 1.0 && zoom != 1.25)
+        p_State.SkipWithError("the photo was not zoomed");
+}
+BENCHMARK(BM_ZoomRepaint)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
 } // namespace

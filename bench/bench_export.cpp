@@ -5,6 +5,7 @@
 #include "coverexport.h"
 #include "coverpaper.h"
 #include "editinghold.h"
+#include "graphicsphotoitem.h"
 #include "mainwindow.h"
 #include "outputjob.h"
 #include "qposterscene.h"
@@ -28,7 +29,8 @@
 namespace {
 // The cover as a user leaves it: the window's sample texts and the photo.
 // Null, with the benchmark failed, when the photo does not open.
-std::unique_ptr<QPosterScene> coverScene(benchmark::State &p_State, bool p_WithPhoto)
+std::unique_ptr<QPosterScene> coverScene(benchmark::State &p_State, bool p_WithPhoto,
+                                         bool p_Framed = false)
 {
     auto scene = std::make_unique<QPosterScene>(nullptr);
     scene->setTitle(QStringLiteral("Sample Title"));
@@ -37,6 +39,18 @@ std::unique_ptr<QPosterScene> coverScene(benchmark::State &p_State, bool p_WithP
     scene->setText(QStringLiteral("<p>A lot of text</p><p>with line breaks.</p>"));
     if (p_WithPhoto && !openedPhoto(p_State, scene.get(), benchPhoto()))
         return nullptr;
+    // Zoomed, turned and mirrored, and still covering the page.
+    if (p_Framed) {
+        scene->turnPhotoRight();
+        scene->zoomPhoto(2.5, QPointF(800, 1200));
+        scene->flipPhotoHorizontal();
+        const CoverPhotoState photo = scene->photoState();
+        if (photo.quarterTurns != 1 || photo.zoom != 2.5 || !photo.mirrored ||
+            !scene->photoItem()->sceneBoundingRect().contains(scene->sceneRect())) {
+            p_State.SkipWithError("the photo was not framed");
+            return nullptr;
+        }
+    }
     return scene;
 }
 
@@ -59,9 +73,9 @@ bool saveWithDefaults(QGraphicsScene *p_Scene, const QString &p_FileName)
     return writer.write(image);
 }
 
-void exportImage(benchmark::State &p_State, const char *p_Name)
+void exportImage(benchmark::State &p_State, const char *p_Name, bool p_Framed = false)
 {
-    const auto scene = coverScene(p_State, true);
+    const auto scene = coverScene(p_State, true, p_Framed);
     if (!scene)
         return;
     QTemporaryDir dir;
@@ -109,6 +123,17 @@ BENCHMARK(BM_ExportPng)
     ->Iterations(1)
     ->Repetitions(5);
 
+// The photo zoomed, turned and mirrored: the same drawing through another transform.
+void BM_ExportPngFramed(benchmark::State &p_State)
+{
+    exportImage(p_State, "cover.png", true);
+}
+BENCHMARK(BM_ExportPngFramed)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(5);
+
 void BM_SavePngDefault(benchmark::State &p_State)
 {
     saveImageWithDefaults(p_State, "cover.png");
@@ -144,9 +169,10 @@ void BM_SaveJpegDefault(benchmark::State &p_State)
 }
 BENCHMARK(BM_SaveJpegDefault)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
-void exportPdf(benchmark::State &p_State, bool p_WithPhoto, PdfPage p_Page = PdfPage::Trimmed)
+void exportPdf(benchmark::State &p_State, bool p_WithPhoto, PdfPage p_Page = PdfPage::Trimmed,
+               bool p_Framed = false)
 {
-    const auto scene = coverScene(p_State, p_WithPhoto);
+    const auto scene = coverScene(p_State, p_WithPhoto, p_Framed);
     if (!scene)
         return;
     QTemporaryDir dir;
@@ -176,6 +202,12 @@ void BM_ExportPdfPrint(benchmark::State &p_State)
     exportPdf(p_State, true, PdfPage::Bleed);
 }
 BENCHMARK(BM_ExportPdfPrint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+void BM_ExportPdfFramed(benchmark::State &p_State)
+{
+    exportPdf(p_State, true, PdfPage::Trimmed, true);
+}
+BENCHMARK(BM_ExportPdfFramed)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 // The reference, the export as it was before the PDF was finished by qpdf:
 // the page drawn by the toolkit's PDF writer alone onto the cover's paper,

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QUndoStack>
 
 #include <benchmark/benchmark.h>
 
@@ -73,6 +74,46 @@ void BM_PhotoMemory(benchmark::State &p_State)
     p_State.counters["replace_copies"] = (peakReplace - replaceBaseline) / DecodedBytes;
 }
 BENCHMARK(BM_PhotoMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Framing the photo shown: zoom steps, turns, a mirror and their undo, each
+// painted. The peak while framing, over the cover before the photo came:
+// the item draws the one decoded copy through its transform, so no scaled
+// or turned copy is ever made.
+void BM_FramingMemory(benchmark::State &p_State)
+{
+    ShownPreview preview;
+    QPosterScene *scene = preview.view.scene();
+    double baseline = 0, peak = 0;
+    for (auto _ : p_State) {
+        baseline = double(residentBytes());
+        if (!openedPhoto(p_State, scene, benchPhoto()))
+            return;
+        preview.paint();
+        settleEvents();
+        if (!resetPeakResident())
+            p_State.SkipWithError("the peak resident size cannot be reset here");
+        for (int i = 0; i < 8; ++i) {
+            scene->zoomPhoto(1.25, QPointF(700, 900), true);
+            preview.paint();
+        }
+        scene->turnPhotoRight();
+        preview.paint();
+        scene->flipPhotoHorizontal();
+        preview.paint();
+        scene->turnPhotoLeft();
+        preview.paint();
+        for (int i = 0; i < 3; ++i) {
+            scene->history()->undo();
+            preview.paint();
+        }
+        peak = double(peakResidentBytes());
+    }
+    if (scene->photoState().zoom <= 1.0)
+        p_State.SkipWithError("the photo was not zoomed");
+    p_State.counters["decoded_bytes"] = DecodedBytes;
+    p_State.counters["framing_copies"] = (peak - baseline) / DecodedBytes;
+}
+BENCHMARK(BM_FramingMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A user trying one photo after another: twenty different ones opened in a
 // row over the photo already on the cover, each shown in the preview. While

@@ -173,6 +173,9 @@ def main():
     drag_empty = ms(find(cover, "BM_DragRepaintNoPhoto"))
     row("Drag frame, 600x800 preview", fmt_ms(drag), fmt_ms(drag_empty) + " no photo",
         f"{drag / drag_empty:.2f}x", "<= 6x", verdict(drag / drag_empty <= 6))
+    zoom = ms(find(cover, "BM_ZoomRepaint"))
+    row("Zoom step, 600x800 preview", fmt_ms(zoom), fmt_ms(drag) + " drag frame",
+        f"{zoom / drag:.2f}x", "<= 1.5x", verdict(zoom / drag <= 1.5))
 
     # Export.
     png = find(export, "BM_ExportPng")
@@ -200,6 +203,9 @@ def main():
     identical = png_default.get("identical") == 1
     row("PNG pixels", "identical" if identical else "DIFFERENT", "default save", "-",
         "identical", verdict(identical))
+    png_framed = ms(find(export, "BM_ExportPngFramed"))
+    row("PNG export, photo zoomed and turned", fmt_ms(png_framed), fmt_ms(ms(png)) + " fitted",
+        f"{png_framed / ms(png):.2f}x", "<= 1.1x", verdict(png_framed / ms(png) <= 1.1))
     stall = find(export, "BM_ExportPngStall")
     row("Longest stall of the window, PNG export", fmt_ms(stall["stall_ms"]),
         fmt_ms(ms(stall)) + " whole export", "-", "<= 50 ms", verdict(stall["stall_ms"] <= 50))
@@ -232,6 +238,11 @@ def main():
         row(f"PDF export claiming {standard}, against the same without it", fmt_ms(export_ms),
             fmt_ms(export_ms - cost) + f" without ({fmt_ms(cost)} the standard)",
             f"{ratio:.2f}x", "<= 1.2x", verdict(ratio <= 1.2))
+    pdf_framed = find(export, "BM_ExportPdfFramed")
+    framed_growth = pdf_framed["bytes"] - pdf_framed["photo_bytes"]
+    row("PDF size beyond the photo, zoomed", fmt_mb(framed_growth),
+        fmt_mb(pdf_framed["photo_bytes"]) + " photo", "-", "<= 1 MB",
+        verdict(framed_growth <= 1024 * 1024))
     pdf_opened = ms(find(coverfile, "BM_OpenCoverPdf"))
     row("Opening a cover from its PDF", fmt_ms(pdf_opened), fmt_ms(cover_opened) + " cover file",
         f"{pdf_opened / cover_opened:.2f}x", "<= 1.2x", verdict(pdf_opened / cover_opened <= 1.2))
@@ -273,6 +284,10 @@ def main():
         fmt_mb(photo) + " decoded", f"{bomb['refuse_rise_bytes'] / photo:.3f}x", "<= 50 MB",
         verdict(bomb["refuse_rise_bytes"] <= 50e6))
 
+    framing = find(memory, "BM_FramingMemory")
+    row("Peak memory framing the photo", fmt_mb(framing["framing_copies"] * photo) + " over baseline",
+        fmt_mb(photo) + " decoded", f"{framing['framing_copies']:.2f}x",
+        "<= 1.1x", verdict(framing["framing_copies"] <= 1.1))
     series = find(memory, "BM_PhotoSeriesMemory")
     allowed = series["decoded_bytes"] + series["file_bytes"]
     # Room for the allocator's bookkeeping, far below a second decoded copy.

@@ -84,7 +84,7 @@ QString CoverMaker::setPhoto(const QString &p_FileName)
     LoadedPhoto photo = loadPhoto(p_FileName);
     if (!photo.error.isEmpty())
         return photo.error;
-    m_Scene->placePhoto(std::move(photo), p_FileName);
+    m_Scene->placeDecodedPhoto(std::move(photo), p_FileName);
     // Nothing is undone here, and the history would keep every photo's bytes.
     m_Scene->history()->clear();
     m_PhotoShown = p_FileName;

@@ -4,6 +4,11 @@
 
 #include <QGraphicsItem>
 
+namespace {
+// Apart from the typing steps' ids, which start at 1.
+constexpr int FramingBurstId = 100;
+} // namespace
+
 CallCommand::CallCommand(const QString &p_Text, std::function<void()> p_Undo,
                          std::function<void()> p_Redo)
     : QUndoCommand(p_Text), m_Undo(std::move(p_Undo)), m_Redo(std::move(p_Redo))
@@ -44,13 +49,40 @@ PhotoCommand::PhotoCommand(const QString &p_Text, QPosterScene *p_Scene, CoverPh
 
 void PhotoCommand::undo()
 {
-    m_Scene->showPhoto(m_Before);
+    show(m_Before);
     m_Shown = false;
 }
 
 void PhotoCommand::redo()
 {
     if (!m_Shown)
-        m_Scene->showPhoto(m_After);
+        show(m_After);
     m_Shown = true;
+}
+
+void PhotoCommand::show(const CoverPhotoState &p_State)
+{
+    m_Scene->showPhoto(p_State);
+}
+
+FramingCommand::FramingCommand(const QString &p_Text, QPosterScene *p_Scene,
+                               CoverPhotoState p_Before, CoverPhotoState p_After, bool p_Burst)
+    : PhotoCommand(p_Text, p_Scene, std::move(p_Before), std::move(p_After)), m_Burst(p_Burst)
+{
+}
+
+int FramingCommand::id() const
+{
+    return m_Burst ? FramingBurstId : -1;
+}
+
+bool FramingCommand::mergeWith(const QUndoCommand *p_Other)
+{
+    m_After = static_cast<const FramingCommand *>(p_Other)->m_After;
+    return true;
+}
+
+void FramingCommand::show(const CoverPhotoState &p_State)
+{
+    m_Scene->framePhoto(p_State);
 }

@@ -50,10 +50,32 @@ public:
     void undo() override;
     void redo() override;
 
-private:
+protected:
+    // Shows p_State on the scene.
+    virtual void show(const CoverPhotoState &p_State);
+
     QPosterScene *m_Scene;
     CoverPhotoState m_Before;
     CoverPhotoState m_After;
+
+private:
     // The scene shows the new photo already when the step is recorded.
     bool m_Shown = true;
+};
+
+// A change of the photo's framing and placement, with the same photo, which
+// needs no decoding. Steps of one burst, as of the wheel, merge into one.
+class FramingCommand : public PhotoCommand
+{
+public:
+    FramingCommand(const QString &p_Text, QPosterScene *p_Scene, CoverPhotoState p_Before,
+                   CoverPhotoState p_After, bool p_Burst);
+    int id() const override;
+    bool mergeWith(const QUndoCommand *p_Other) override;
+
+protected:
+    void show(const CoverPhotoState &p_State) override;
+
+private:
+    bool m_Burst;
 };

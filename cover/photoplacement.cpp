@@ -3,6 +3,7 @@
 #include "busycursor.h"
 #include "covercommands.h"
 #include "graphicsphotoitem.h"
+#include "photoframing.h"
 #include "photoloader.h"
 #include "photoloading.h"
 #include "textblock.h"
@@ -57,7 +58,7 @@ void QPosterScene::placePhotoFile(const QString &p_FileName, const QString &p_St
     placeNewPhoto(std::move(*photo), p_FileName, p_Step);
 }
 
-void QPosterScene::placePhoto(LoadedPhoto p_Photo, const QString &p_Name)
+void QPosterScene::placeDecodedPhoto(LoadedPhoto p_Photo, const QString &p_Name)
 {
     placeNewPhoto(std::move(p_Photo), p_Name, tr("Open Photo"));
 }
@@ -82,16 +83,15 @@ void QPosterScene::placeNewPhoto(LoadedPhoto p_Photo, const QString &p_Name, con
 
     m_Rotation = 0.0;
     m_Scale = 1.0;
+    m_Zoom = 1.0;
+    m_QuarterTurns = 0;
+    m_Mirrored = false;
     m_Photo->resetTransform();
     // The photo keeps its full resolution; only the item's scale fits it to the page.
     m_Photo->setPixmap(QPixmap::fromImage(std::move(p_Photo.image)));
     m_PhotoBytes = std::move(p_Photo.bytes);
 
-    const QRectF page = sceneRect();
-    const QRectF bounds = m_Photo->boundingRect();
-    double scale = page.width() / bounds.width();
-    if (bounds.width() > bounds.height())
-        scale = page.height() / bounds.height();
+    const double scale = fitScale(sceneRect(), m_Photo->boundingRect().size());
     m_Photo->setScale(scale);
     if (scale <= 1.0)
         emit scaleCalculated(static_cast<int>(scale * 1000));
@@ -113,7 +113,8 @@ void QPosterScene::removePhoto()
 
 CoverPhotoState QPosterScene::photoState() const
 {
-    return {m_PhotoBytes, m_Photo->pos(), m_Photo->scale(), m_Photo->rotation()};
+    return {m_PhotoBytes, m_Photo->pos(), m_Photo->scale(), m_Photo->rotation(),
+            m_Zoom,       m_QuarterTurns, m_Mirrored};
 }
 
 QString QPosterScene::showPhoto(const CoverPhotoState &p_State)
@@ -129,18 +130,22 @@ QString QPosterScene::showPhoto(const CoverPhotoState &p_State)
     m_PhotoBytes = p_State.bytes;
     m_Scale = 1.0;
     m_Rotation = p_State.rotation;
-    m_Photo->resetTransform();
     m_Photo->setPixmap(pixmap);
-    m_Photo->setScale(p_State.scale);
     m_Photo->setRotation(m_Rotation);
-    m_Photo->setPos(p_State.pos);
+    framePhoto(p_State);
     return QString();
 }
 
 void QPosterScene::photoMoved(GraphicsPhotoItem *)
 {
     snapPhoto();
-    qDebug() << m_Photo->mapToScene(m_Photo->boundingRect().topRight()).x() << sceneRect().width();
+    qDebug() << photoCornerOnPage(true).x() << sceneRect().width();
+    keepPhotoOnPage();
+}
+
+void QPosterScene::placePhoto()
+{
+    snapPhoto();
     keepPhotoOnPage();
 }
 
@@ -161,16 +166,33 @@ void QPosterScene::snapPhoto()
     }
 }
 
+// The top-right (or top-left) corner of the photo as it shows, turned and
+// mirrored, on the page.
+QPointF QPosterScene::photoCornerOnPage(bool p_Right) const
+{
+    const QRectF framed = m_Photo->transform().mapRect(m_Photo->boundingRect());
+    const QTransform toPage = m_Photo->transform().inverted() * m_Photo->sceneTransform();
+    return toPage.map(p_Right ? framed.topRight() : framed.topLeft());
+}
+
 // No gap at the page's left or right edge, and never so far up or down that
-// nothing is left on the page to grab.
+// nothing is left on the page to grab. Zoomed in, a photo that spans the
+// page's height at the fit keeps covering it, top to bottom, as well.
 void QPosterScene::keepPhotoOnPage()
 {
     const QRectF page = sceneRect();
-    const double right = m_Photo->mapToScene(m_Photo->boundingRect().topRight()).x();
+    if (m_Zoom > 1.0 && spansPageHeight(framedPhotoSize())) {
+        const QRectF bounds = m_Photo->sceneBoundingRect();
+        if (bounds.top() > page.top())
+            m_Photo->moveBy(0.0, page.top() - bounds.top());
+        else if (bounds.bottom() < page.bottom())
+            m_Photo->moveBy(0.0, page.bottom() - bounds.bottom());
+    }
+    const double right = photoCornerOnPage(true).x();
     if (right < page.width()) {
         m_Photo->moveBy(page.width() - right, 0.0);
     } else {
-        const double left = m_Photo->mapToScene(m_Photo->boundingRect().topLeft()).x();
+        const double left = photoCornerOnPage(false).x();
         if (left > 0.0)
             m_Photo->moveBy(-left, 0.0);
     }

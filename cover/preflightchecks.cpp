@@ -19,17 +19,6 @@ struct PreflightChecks
     Q_DECLARE_TR_FUNCTIONS(PreflightChecks)
 };
 
-// How many photo pixels land on an inch of paper, whatever the photo's scale
-// and rotation; zero when there is no photo.
-double photoPpi(const GraphicsPhotoItem *p_Photo)
-{
-    if (p_Photo->pixmap().isNull())
-        return 0.0;
-    const double unitsPerPixel =
-        qSqrt(qAbs(p_Photo->sceneTransform().determinant())) / p_Photo->pixmap().devicePixelRatio();
-    return unitsPerPixel > 0.0 ? UnitsPerInch / unitsPerPixel : 0.0;
-}
-
 // The laid-out lines of a text in scene coordinates, without the empty margin
 // that the item keeps around them: only the words are cut at the page edge.
 QRectF wordsOf(const QGraphicsTextItem *p_Text)
@@ -47,6 +36,15 @@ QRectF wordsOf(const QGraphicsTextItem *p_Text)
 }
 
 } // namespace
+
+double photoPpi(const GraphicsPhotoItem *p_Photo)
+{
+    if (p_Photo->pixmap().isNull())
+        return 0.0;
+    const double unitsPerPixel =
+        qSqrt(qAbs(p_Photo->sceneTransform().determinant())) / p_Photo->pixmap().devicePixelRatio();
+    return unitsPerPixel > 0.0 ? UnitsPerInch / unitsPerPixel : 0.0;
+}
 
 QList<PreflightNote> preflightNotes(const QPosterScene *p_Scene)
 {

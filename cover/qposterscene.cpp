@@ -187,7 +187,21 @@ void QPosterScene::rotatePhotoRight()
     rotatePhotoBy(90.0);
 }
 
-void QPosterScene::nudgePhoto(double p_Dx, double p_Dy)
+// An arrow key is a small drag: the photo ends where a drag let go there
+// would, so a nudge never uncovers what a drag could not.
+void QPosterScene::nudgePhoto(QPointF p_Direction)
+{
+    const QPointF from = m_Photo->pos();
+    m_Photo->moveBy(p_Direction.x() * NudgeStep, p_Direction.y() * NudgeStep);
+    placePhoto();
+    const QPointF to = m_Photo->pos();
+    m_Photo->setPos(from);
+    if (to != from)
+        m_History->push(new MoveCommand(tr("Nudge Photo"), m_Photo, from, to));
+}
+
+// The meta-object's own nudges move by the step and nothing else.
+void QPosterScene::movePhotoBy(double p_Dx, double p_Dy)
 {
     const QPointF from = m_Photo->pos();
     m_History->push(new MoveCommand(tr("Nudge Photo"), m_Photo, from, from + QPointF(p_Dx, p_Dy)));
@@ -195,19 +209,19 @@ void QPosterScene::nudgePhoto(double p_Dx, double p_Dy)
 
 void QPosterScene::moveRight()
 {
-    nudgePhoto(NudgeStep / m_Scale, 0.0);
+    movePhotoBy(NudgeStep / m_Scale, 0.0);
 }
 void QPosterScene::moveLeft()
 {
-    nudgePhoto(-NudgeStep / m_Scale, 0.0);
+    movePhotoBy(-NudgeStep / m_Scale, 0.0);
 }
 void QPosterScene::moveUp()
 {
-    nudgePhoto(0.0, -NudgeStep / m_Scale);
+    movePhotoBy(0.0, -NudgeStep / m_Scale);
 }
 void QPosterScene::moveDown()
 {
-    nudgePhoto(0.0, NudgeStep / m_Scale);
+    movePhotoBy(0.0, NudgeStep / m_Scale);
 }
 
 // Reserved for photo editing tools; the cover offers none of them yet.

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <functional>
+
 class GraphicsPhotoItem;
 class QGraphicsItem;
 class QGraphicsRectItem;
@@ -58,7 +60,28 @@ public:
     // shown, returns the reason and changes nothing.
     QString showPhoto(const CoverPhotoState &p_State);
     // A photo decoded already, placed as an opened photo file is.
-    void placePhoto(LoadedPhoto p_Photo, const QString &p_Name);
+    void placeDecodedPhoto(LoadedPhoto p_Photo, const QString &p_Name);
+    // Framing the photo: each change is one step of the history and leaves
+    // the photo placed by the rules of a drag. Zooming keeps p_About, a
+    // point of the page, where it is; steps of one burst (p_Burst, the
+    // wheel's) merge into one.
+    void zoomPhoto(double p_Factor, QPointF p_About, bool p_Burst = false);
+    void zoomPhotoIn();
+    void zoomPhotoOut();
+    void fitPhotoToPage();
+    void turnPhotoLeft();
+    void turnPhotoRight();
+    void flipPhotoHorizontal();
+    // Zooms just enough for the photo to cover the print bleed beyond
+    // every trim edge that it reaches.
+    void fillPhotoBleed();
+    // The trim edges that the photo reaches without covering the bleed beyond.
+    Qt::Edges photoEdgesShortOfBleed() const;
+    // Shows p_State's placement and framing of the photo already shown.
+    void framePhoto(const CoverPhotoState &p_State);
+    // Moves the photo one step towards p_Direction, (-1, 0) for left, as a
+    // drag would, and places it by the same rules.
+    void nudgePhoto(QPointF p_Direction);
 
 signals:
     void scaleCalculated(int);
@@ -106,14 +129,21 @@ protected:
 private:
     void placePhotoFile(const QString &p_FileName, const QString &p_Step);
     void placeNewPhoto(LoadedPhoto p_Photo, const QString &p_Name, const QString &p_Step);
+    void placePhoto();
     void snapPhoto();
     void keepPhotoOnPage();
     void bringBlockBack(QGraphicsItem *p_Block);
-    void nudgePhoto(double p_Dx, double p_Dy);
+    void movePhotoBy(double p_Dx, double p_Dy);
     QString moveStepName(const QGraphicsItem *p_Item) const;
     void layoutTitleBlock();
     void layoutHeaderBlock();
     void rotatePhotoBy(double p_Degrees);
+    void changeFraming(const QString &p_Step, const std::function<void()> &p_Change,
+                       bool p_Burst = false);
+    void setPhotoZoom(double p_Zoom, QPointF p_About);
+    void turnPhoto(bool p_Clockwise);
+    QSizeF framedPhotoSize() const;
+    QPointF photoCornerOnPage(bool p_Right) const;
 
     double m_Scale = 1.0;
     QColor m_TitleColor;
@@ -129,6 +159,9 @@ private:
     TextBlock *m_TitleGroup = nullptr;
     TextBlock *m_HeaderGroup = nullptr;
     double m_Rotation = 0.0;
+    double m_Zoom = 1.0;
+    int m_QuarterTurns = 0;
+    bool m_Mirrored = false;
     // The photo's file as it was opened, kept for undo and cover files.
     QByteArray m_PhotoBytes;
     QUndoStack *m_History = nullptr;

@@ -2,16 +2,24 @@
 
 #include "filesmodule.h"
 #include "photomimedata.h"
+#include "preflightchecks.h"
 #include "preflightnotes.h"
 #include "qposterscene.h"
+#include "zoomnote.h"
 
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTimer>
+#include <QWheelEvent>
+
+#include <cmath>
 
 namespace {
 // Pixels of background left around the page in the fitted dimension.
 constexpr double Margin = 10.0;
+// The zoom of one notch of the wheel, which turns by 120 eighths of a degree.
+constexpr double WheelNotchZoom = 1.25;
+constexpr double WheelNotch = 120.0;
 
 // A cover file, or a PDF that may hold one, by its first bytes; a PDF by its
 // name too, to be refused with the reason. Without the file module no cover
@@ -36,6 +44,7 @@ QPosterView::QPosterView(QWidget *parent) : QGraphicsView(parent), m_Scene(new Q
 {
     setScene(m_Scene);
     m_Notes = new PreflightNotes(this);
+    m_ZoomNote = new ZoomNote(this);
     setTransformationAnchor(QGraphicsView::AnchorViewCenter);
     setAlignment(Qt::AlignCenter);
     setBackgroundBrush(QBrush(QColor(QStringLiteral("#888")), Qt::SolidPattern));
@@ -68,6 +77,32 @@ void QPosterView::resizeEvent(QResizeEvent *event)
     resetTransform();
     QGraphicsView::scale(s, s);
     m_Notes->place();
+}
+
+void QPosterView::showPhotoFraming()
+{
+    const CoverPhotoState photo = m_Scene->photoState();
+    if (photo.bytes.isEmpty())
+        return;
+    m_ZoomNote->showBriefly(tr("%L1% zoom, %L2 ppi")
+                                .arg(qRound(photo.zoom * 100))
+                                .arg(qRound(photoPpi(m_Scene->photoItem()))));
+}
+
+// The steps of one turn of the wheel make one step of the history.
+void QPosterView::wheelEvent(QWheelEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QGraphicsView::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    const int notches = event->angleDelta().y();
+    if (notches == 0)
+        return;
+    m_Scene->zoomPhoto(std::pow(WheelNotchZoom, notches / WheelNotch),
+                       mapToScene(event->position().toPoint()), true);
+    showPhotoFraming();
 }
 
 void QPosterView::dragEnterEvent(QDragEnterEvent *event)

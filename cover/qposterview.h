@@ -4,9 +4,11 @@
 
 class PreflightNotes;
 class QPosterScene;
+class ZoomNote;
 
 // The live preview: shows the whole cover page, fitted to the widget on
-// every resize, on a grey background without scroll bars. An image file
+// every resize, on a grey background without scroll bars; Ctrl and the
+// wheel zoom the photo about the point under the mouse. An image file
 // dropped on it becomes the cover photo; a cover file is handed on.
 class QPosterView : public QGraphicsView
 {
@@ -14,6 +16,9 @@ class QPosterView : public QGraphicsView
 
 public:
     explicit QPosterView(QWidget *parent);
+
+    // Tells for a moment, in the margin, how the photo is framed now.
+    void showPhotoFraming();
 
 signals:
     void coverDropped(QString p_FileName);
@@ -28,8 +33,10 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     QPosterScene *m_Scene;
     PreflightNotes *m_Notes;
+    ZoomNote *m_ZoomNote;
 };

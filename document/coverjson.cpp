@@ -399,6 +399,26 @@ private:
     QString m_Error;
 };
 
+// The photo's framing, which covers from before it leave out: the fit,
+// neither turned nor mirrored.
+bool readFraming(DescriptionReader &p_Reader, const QJsonObject &p_Photo, CoverPhotoState &p_State)
+{
+    if (p_Photo.contains(QLatin1String("zoom")) &&
+        !p_Reader.number(p_Photo, "zoom", CoverFiles::tr("the photo's zoom"), p_State.zoom))
+        return false;
+    if (p_Photo.contains(QLatin1String("turn"))) {
+        double turn = 0.0;
+        if (!p_Reader.number(p_Photo, "turn", CoverFiles::tr("the photo's turn"), turn))
+            return false;
+        if (!(std::abs(turn) <= MaxCoverCoordinate) || std::fmod(turn, 90.0) != 0.0)
+            return p_Reader.fail(
+                CoverFiles::tr("The photo's turn of %1 degrees is not a quarter turn.").arg(turn));
+        p_State.quarterTurns = (static_cast<int>(turn / 90.0) % 4 + 4) % 4;
+    }
+    return p_Reader.optionalBool(p_Photo, "mirror", CoverFiles::tr("whether the photo is mirrored"),
+                                 p_State.mirrored);
+}
+
 // "1.0" as its major and minor numbers; false for anything else.
 bool parseVersion(const QString &p_Version, int &p_Major, int &p_Minor)
 {
@@ -478,6 +498,18 @@ QString checkCoverState(const CoverState &p_State)
             .arg(MinPhotoScale)
             .arg(MaxPhotoScale);
     }
+    const double zoom = p_State.photo.zoom;
+    if (!(zoom >= 1.0 && zoom <= MaxPhotoZoom)) {
+        return CoverFiles::tr(
+                   "The photo's zoom of %1 is not one Quillbay can show (from 1 to %2 times the "
+                   "fit).")
+            .arg(zoom)
+            .arg(MaxPhotoZoom);
+    }
+    if (p_State.photo.quarterTurns < 0 || p_State.photo.quarterTurns > 3) {
+        return CoverFiles::tr("The photo's turn of %1 quarters is not one Quillbay can show.")
+            .arg(p_State.photo.quarterTurns);
+    }
     const double rotation = p_State.photo.rotation;
     if (!(std::abs(rotation) <= MaxCoverCoordinate)) {
         return CoverFiles::tr("The photo's rotation of %1 degrees is not one Quillbay can show.")
@@ -498,9 +530,17 @@ QByteArray coverDescription(const CoverState &p_State, const QString &p_PhotoEnt
     QJsonObject photo = pointObject(p_State.photo.pos);
     photo.insert("scale", p_State.photo.scale);
     photo.insert("rotation", p_State.photo.rotation);
+    photo.insert("zoom", p_State.photo.zoom);
+    photo.insert("turn", p_State.photo.quarterTurns * 90);
+    photo.insert("mirror", p_State.photo.mirrored);
     photo.insert("entry", p_PhotoEntry.isEmpty() ? QJsonValue::Null : QJsonValue(p_PhotoEntry));
+    // Readers of 1.x show any photo that is neither turned nor mirrored.
+    const bool framed = p_State.photo.quarterTurns != 0 || p_State.photo.mirrored;
     const QJsonObject root{
-        {"version", QStringLiteral("%1.%2").arg(CoverFormatMajor).arg(CoverFormatMinor)},
+        {"version",
+         framed
+             ? QStringLiteral("%1.%2").arg(CoverFormatMajor).arg(CoverFormatMinor)
+             : QStringLiteral("%1.%2").arg(UnframedCoverFormatMajor).arg(UnframedCoverFormatMinor)},
         {"texts", texts},
         {"blocks", QJsonObject{{"title", pointObject(p_State.titleBlockPos)},
                                {"header", pointObject(p_State.headerBlockPos)}}},
@@ -573,6 +613,8 @@ CoverDescription parseCoverDescription(const QByteArray &p_Json)
         !reader.number(photo, "scale", CoverFiles::tr("the photo's scale"), state.photo.scale) ||
         !reader.number(photo, "rotation", CoverFiles::tr("the photo's rotation"),
                        state.photo.rotation))
+        return {{}, {}, reader.error()};
+    if (!readFraming(reader, photo, state.photo))
         return {{}, {}, reader.error()};
     const QJsonValue entry = photo.value(QLatin1String("entry"));
     if (!entry.isNull() && !entry.isUndefined() &&

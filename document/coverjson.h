@@ -6,10 +6,15 @@
 #include <QString>
 
 // The cover's description inside a cover file: everything but the photo's
-// bytes, as JSON. Format 1.x: a reader of 1.x reads every 1.y, ignoring keys
-// it does not know, and refuses 2.0 and later.
-constexpr int CoverFormatMajor = 1;
+// bytes, as JSON. A reader of format n.x reads every n.y and older, ignoring
+// keys it does not know, and refuses (n+1).0 and later. 1.1 adds the photo's
+// zoom, which a reader of 1.0 shows right from the photo's scale; 2.0 adds
+// its turns and mirror, which it could not show. So a turned or mirrored
+// photo is written as 2.0, any other cover as 1.1.
+constexpr int CoverFormatMajor = 2;
 constexpr int CoverFormatMinor = 0;
+constexpr int UnframedCoverFormatMajor = 1;
+constexpr int UnframedCoverFormatMinor = 1;
 
 // Bounds on the values of a cover, so that a cover from anyone lays out and
 // paints in reasonable time. The page is 3262.5 units, about 2450 points,

@@ -26,6 +26,9 @@ void checkAccepted(const CoverState &p_State)
                   again.state.text.text == p_State.text.text &&
                   again.state.photo.bytes == p_State.photo.bytes &&
                   again.state.photo.pos == p_State.photo.pos &&
+                  again.state.photo.zoom == p_State.photo.zoom &&
+                  again.state.photo.quarterTurns == p_State.photo.quarterTurns &&
+                  again.state.photo.mirrored == p_State.photo.mirrored &&
                   again.state.title.font.pointSizeF() == p_State.title.font.pointSizeF() &&
                   again.state.header.color == p_State.header.color,
               "a saved cover reads back differently");

@@ -68,6 +68,10 @@ private slots:
 
 private:
     void createCommands();
+    void createFramingCommands();
+    // Asks, when the photo reaches a trim edge without covering the bleed
+    // beyond it, whether to fill the bleed; false when the user cancels.
+    bool bleedSettled();
     bool save();
     bool saveAs();
     bool writeCover(const QString &p_FileName);
@@ -85,7 +89,7 @@ private:
     // Asks for a file name, starting on the cover's own with p_Suffix, and
     // starts the output of the cover there, with editing held until it is
     // done, and warns when it fails; p_Output makes the output from the name
-    // and the file type chosen.
+    // and the file type chosen, or none when the user cancels on the way.
     void saveCover(const QString &p_Caption, const QString &p_Suffix, const QString &p_Filter,
                    const std::function<OutputJob *(const QString &, const QString &)> &p_Output);
     // The name a save dialog starts on for a file of p_Suffix made from the cover.
@@ -98,6 +102,8 @@ private:
     QMenu *m_CoverMenu = nullptr;
     QAction *m_RemovePhotoAction = nullptr;
     QAction *m_PastePhotoAction = nullptr;
+    // Zoom, turn, mirror and fill: on while there is a photo to frame.
+    QList<QAction *> m_FramingActions;
     // The file the cover was last opened from or saved to; empty until then.
     QString m_CoverFileName;
     CoverKeeper *m_Keeper = nullptr;

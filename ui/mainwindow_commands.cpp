@@ -88,14 +88,18 @@ void MainWindow::createCommands()
     const struct
     {
         Qt::Key key;
-        const char *slot;
-    } nudges[] = {{Qt::Key_Left, SLOT(moveLeft())},
-                  {Qt::Key_Right, SLOT(moveRight())},
-                  {Qt::Key_Up, SLOT(moveUp())},
-                  {Qt::Key_Down, SLOT(moveDown())}};
-    for (const auto &nudge : nudges)
-        connect(command(m_View, tr("Nudge Photo"), {QKeySequence(nudge.key)}, Qt::WidgetShortcut),
-                SIGNAL(triggered()), scene, nudge.slot);
+        QPointF direction;
+    } nudges[] = {{Qt::Key_Left, {-1, 0}},
+                  {Qt::Key_Right, {1, 0}},
+                  {Qt::Key_Up, {0, -1}},
+                  {Qt::Key_Down, {0, 1}}};
+    for (const auto &nudge : nudges) {
+        QAction *action =
+            command(m_View, tr("Nudge Photo"), {QKeySequence(nudge.key)}, Qt::WidgetShortcut);
+        const QPointF direction = nudge.direction;
+        connect(action, &QAction::triggered, scene,
+                [scene, direction] { scene->nudgePhoto(direction); });
+    }
 
     m_CoverMenu = new QMenu(this);
     m_CoverMenu->addAction(undo);
@@ -107,12 +111,15 @@ void MainWindow::createCommands()
     m_CoverMenu->addSeparator();
     m_CoverMenu->addAction(m_PastePhotoAction);
     m_CoverMenu->addAction(m_RemovePhotoAction);
+    createFramingCommands();
     // Disabled commands take no keys either, so their state follows what they act on.
     connect(history, SIGNAL(indexChanged(int)), this, SLOT(updatePhotoCommands()));
     connect(QGuiApplication::clipboard(), SIGNAL(dataChanged()), this, SLOT(updatePhotoCommands()));
     // The clipboard may be another program's, which has to be asked what it
     // holds: once the window is on screen. Until then there is nothing to act on.
     m_RemovePhotoAction->setEnabled(false);
+    for (QAction *action : qAsConst(m_FramingActions))
+        action->setEnabled(false);
     m_PastePhotoAction->setEnabled(false);
     afterFirstPaint(this, [this] { updatePhotoCommands(); });
 
@@ -123,7 +130,10 @@ void MainWindow::createCommands()
 
 void MainWindow::updatePhotoCommands()
 {
-    m_RemovePhotoAction->setEnabled(!m_View->scene()->photoState().bytes.isEmpty());
+    const bool hasPhoto = !m_View->scene()->photoState().bytes.isEmpty();
+    m_RemovePhotoAction->setEnabled(hasPhoto);
+    for (QAction *action : qAsConst(m_FramingActions))
+        action->setEnabled(hasPhoto);
     m_PastePhotoAction->setEnabled(clipboardHasPhoto());
 }
 

@@ -42,10 +42,11 @@ void MainWindow::printPDF()
     saveCover(tr("Save to PDF"), QStringLiteral("pdf"),
               tr("PDF (*.pdf)") + QStringLiteral(";;") + bleed + QStringLiteral(";;") +
                   tr("All files (*.*)"),
-              [this, bleed](const QString &p_FileName, const QString &p_Filter) {
-                  return coverPdfOutput(m_View->scene(), coverState(),
-                                        p_Filter == bleed ? PdfPage::Bleed : PdfPage::Trimmed,
-                                        p_FileName, this);
+              [this, bleed](const QString &p_FileName, const QString &p_Filter) -> OutputJob * {
+                  const PdfPage page = p_Filter == bleed ? PdfPage::Bleed : PdfPage::Trimmed;
+                  if (page == PdfPage::Bleed && !bleedSettled())
+                      return nullptr;
+                  return coverPdfOutput(m_View->scene(), coverState(), page, p_FileName, this);
               });
 }
 
@@ -68,6 +69,9 @@ void MainWindow::saveCover(
     if (fileName.isEmpty())
         return;
     m_Output = p_Output(fileName, filter);
+    // Cancelled by a question on the way.
+    if (!m_Output)
+        return;
     new EditingHold(this, ui->widget, m_View, m_Output);
     showOutputProgress(this, m_Output);
     // Queued: the job is deleted here, after it has finished emitting.

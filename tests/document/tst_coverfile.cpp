@@ -88,6 +88,16 @@ CoverState richState()
     return state;
 }
 
+// The same cover with its photo zoomed, turned and mirrored.
+CoverState framedState(double p_Zoom, int p_QuarterTurns, bool p_Mirrored)
+{
+    CoverState state = richState();
+    state.photo.zoom = p_Zoom;
+    state.photo.quarterTurns = p_QuarterTurns;
+    state.photo.mirrored = p_Mirrored;
+    return state;
+}
+
 void compareFonts(const QFont &p_Actual, const QFont &p_Expected)
 {
     QCOMPARE(p_Actual.family(), p_Expected.family());
@@ -131,6 +141,9 @@ void compareStates(const CoverState &p_Actual, const CoverState &p_Expected)
     QCOMPARE(p_Actual.photo.pos.y(), p_Expected.photo.pos.y());
     QCOMPARE(p_Actual.photo.scale, p_Expected.photo.scale);
     QCOMPARE(p_Actual.photo.rotation, p_Expected.photo.rotation);
+    QCOMPARE(p_Actual.photo.zoom, p_Expected.photo.zoom);
+    QCOMPARE(p_Actual.photo.quarterTurns, p_Expected.photo.quarterTurns);
+    QCOMPARE(p_Actual.photo.mirrored, p_Expected.photo.mirrored);
     QVERIFY(p_Actual.photo.bytes == p_Expected.photo.bytes);
 }
 
@@ -182,6 +195,8 @@ class TestCoverFile : public QObject
 private slots:
     void roundTrip_data();
     void roundTrip();
+    void turnsReadAsQuarters_data();
+    void turnsReadAsQuarters();
     void photoIsStoredFirstEntryIsTheType();
     void everyQtWeightComesBack();
     void readsFilesOfBothBuilds_data();
@@ -202,22 +217,61 @@ private:
     QTemporaryDir m_Dir;
 };
 
+// A photo neither turned nor mirrored is written in a format that the
+// Quillbay before framing reads (1.x); any other needs 2.0.
 void TestCoverFile::roundTrip_data()
 {
     QTest::addColumn<CoverState>("state");
-    QTest::newRow("every property changed") << richState();
-    QTest::newRow("new cover, no photo, no colours") << CoverState();
+    QTest::addColumn<QString>("version");
+    QTest::newRow("every property changed") << richState() << "1.1";
+    QTest::newRow("new cover, no photo, no colours") << CoverState() << "1.1";
+    QTest::newRow("zoomed in a little") << framedState(1.0000001, 0, false) << "1.1";
+    QTest::newRow("zoomed in fully") << framedState(MaxPhotoZoom, 0, false) << "1.1";
+    QTest::newRow("turned right") << framedState(1.0, 1, false) << "2.0";
+    QTest::newRow("mirrored") << framedState(1.0, 0, true) << "2.0";
+    QTest::newRow("zoomed, turned left and mirrored") << framedState(2.75, 3, true) << "2.0";
 }
 
 void TestCoverFile::roundTrip()
 {
     QFETCH(CoverState, state);
+    QFETCH(QString, version);
     const QString path = m_Dir.filePath(QStringLiteral("round.quillbay"));
     QCOMPARE(writeCoverFile(path, state), QString());
     const CoverFile cover = readCoverFile(path);
     QCOMPARE(cover.error, QString());
     compareStates(cover.state, state);
     QCOMPARE(coverKind(path), CoverKind::CoverFile);
+    const QJsonObject written =
+        QJsonDocument::fromJson(coverDescription(state, QStringLiteral("photo.jpeg"))).object();
+    QCOMPARE(written.value("version").toString(), version);
+}
+
+void TestCoverFile::turnsReadAsQuarters_data()
+{
+    QTest::addColumn<QJsonValue>("turn");
+    QTest::addColumn<int>("quarters");
+    QTest::newRow("left out") << QJsonValue(QJsonValue::Undefined) << 0;
+    QTest::newRow("270") << QJsonValue(270) << 3;
+    QTest::newRow("-90") << QJsonValue(-90) << 3;
+    QTest::newRow("450") << QJsonValue(450) << 1;
+    QTest::newRow("-720") << QJsonValue(-720) << 0;
+}
+
+// Any whole number of quarter turns, either way round, is the turn it ends at.
+void TestCoverFile::turnsReadAsQuarters()
+{
+    QFETCH(QJsonValue, turn);
+    QFETCH(int, quarters);
+    QJsonObject root = QJsonDocument::fromJson(description()).object();
+    QJsonObject photo = root.value("photo").toObject();
+    photo.remove("turn");
+    if (!turn.isUndefined())
+        photo.insert("turn", turn);
+    root.insert("photo", photo);
+    const CoverFile cover = parseCoverFile(coverWith(QJsonDocument(root).toJson()));
+    QCOMPARE(cover.error, QString());
+    QCOMPARE(cover.state.photo.quarterTurns, quarters);
 }
 
 // The layout that file managers and the shared MIME database recognise,
@@ -410,7 +464,7 @@ void TestCoverFile::refusesHostileFiles_data()
         << zipped({{"mimetype", coverMimeType(), false}, {"cover.json", description(), true}})
         << "photo.jpeg";
     QTest::newRow("description not JSON") << coverWith("{\"version\": \"1.0\", ") << "damaged";
-    QTest::newRow("newer major version") << coverWithValue("version", "2.3") << "2.3";
+    QTest::newRow("newer major version") << coverWithValue("version", "3.0") << "3.0";
     QTest::newRow("version not a number") << coverWithValue("version", "one") << "one";
     QTest::newRow("text is a number") << coverWithValue("texts/title/text", 42) << "not text";
     QTest::newRow("texts is a list")
@@ -449,6 +503,26 @@ void TestCoverFile::refusesHostileFiles_data()
     QTest::newRow("photo scale 0") << coverWithValue("photo/scale", 0) << "scale";
     QTest::newRow("photo scale negative") << coverWithValue("photo/scale", -2) << "scale";
     QTest::newRow("photo entry a number") << coverWithValue("photo/entry", 7) << "not text";
+    QTest::newRow("zoom NaN written as null")
+        << coverWithValue("photo/zoom", QJsonValue::Null) << "the photo's zoom is not a number";
+    QTest::newRow("zoom infinite")
+        << coverWithJsonText("\"rotation\": 270", "\"rotation\": 270, \"zoom\": 1e999")
+        << "illegal number";
+    QTest::newRow("zoom below the fit") << coverWithValue("photo/zoom", 0.5) << "zoom of 0.5";
+    QTest::newRow("zoom beyond 8 times the fit")
+        << coverWithValue("photo/zoom", 8.01) << "zoom of 8.01";
+    QTest::newRow("zoom a string") << coverWithValue("photo/zoom", "2") << "not a number";
+    QTest::newRow("turn of 45 degrees") << coverWithValue("photo/turn", 45) << "not a quarter turn";
+    QTest::newRow("turn of 90.5 degrees")
+        << coverWithValue("photo/turn", 90.5) << "not a quarter turn";
+    QTest::newRow("turn of 10^300 degrees")
+        << coverWithValue("photo/turn", 1e300) << "not a quarter turn";
+    QTest::newRow("turn NaN written as null")
+        << coverWithValue("photo/turn", QJsonValue::Null) << "the photo's turn is not a number";
+    QTest::newRow("mirror a string") << coverWithValue("photo/mirror", "yes") << "true or false";
+    QTest::newRow("mirror a number") << coverWithValue("photo/mirror", 1) << "true or false";
+    QTest::newRow("mirror null")
+        << coverWithValue("photo/mirror", QJsonValue::Null) << "true or false";
     QTest::newRow("body text 100001 characters")
         << coverWithValue("texts/body/text", QString(MaxCoverTextLength + 1, QLatin1Char('x')))
         << "100001 characters";

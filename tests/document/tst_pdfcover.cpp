@@ -36,6 +36,9 @@ CoverState coverWithPhoto()
     state.photo.bytes = readFile(Fixtures + QStringLiteral("/quadrants-orientation6.jpg"));
     state.photo.pos = QPointF(10.5, -20.25);
     state.photo.scale = 3.5;
+    state.photo.zoom = 1.5625;
+    state.photo.quarterTurns = 1;
+    state.photo.mirrored = true;
     return state;
 }
 
@@ -239,6 +242,9 @@ void TestPdfCover::quillbayPdfOpensAsItsCover()
     QCOMPARE(read.cover.state.photo.bytes, expected.photo.bytes);
     QCOMPARE(read.cover.state.photo.pos, expected.photo.pos);
     QCOMPARE(read.cover.state.photo.scale, expected.photo.scale);
+    QCOMPARE(read.cover.state.photo.zoom, expected.photo.zoom);
+    QCOMPARE(read.cover.state.photo.quarterTurns, expected.photo.quarterTurns);
+    QCOMPARE(read.cover.state.photo.mirrored, expected.photo.mirrored);
 }
 
 void TestPdfCover::otherWritersPdfOpensWithNote_data()

@@ -154,7 +154,10 @@ void TestRecovery::leftoverWithNothingKeptIsRemoved()
 void TestRecovery::keptCoverReadsBackExactly()
 {
     QTemporaryDir folder;
-    const CoverState state = coverWithPhoto(64 * 1024);
+    CoverState state = coverWithPhoto(64 * 1024);
+    state.photo.zoom = 2.4414;
+    state.photo.quarterTurns = 3;
+    state.photo.mirrored = true;
     {
         RecoveryRecord record(folder.path());
         QSignalSpy kept(&record, SIGNAL(kept(QString)));
@@ -175,6 +178,9 @@ void TestRecovery::keptCoverReadsBackExactly()
     QCOMPARE(cover.state.photo.pos, state.photo.pos);
     QCOMPARE(cover.state.photo.scale, state.photo.scale);
     QCOMPARE(cover.state.photo.rotation, state.photo.rotation);
+    QCOMPARE(cover.state.photo.zoom, state.photo.zoom);
+    QCOMPARE(cover.state.photo.quarterTurns, state.photo.quarterTurns);
+    QCOMPARE(cover.state.photo.mirrored, state.photo.mirrored);
     QVERIFY(cover.state.photo.bytes == state.photo.bytes);
 }
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The preview shows the cover exactly, as the user sees it on the screen: the
 # real program under a real window manager (openbox in a virtual X server),
-# driven by real mouse events. For each of the title block, the header block
-# and the photo: a drag leaves the screen as a full repaint (a resize and
-# back) paints it, and its undo leaves the screen as it was before the drag.
+# driven by real mouse events and keys. For each of the title block, the
+# header block and the photo, and for the photo zoomed by Ctrl and the wheel
+# and turned by "]": the change leaves the screen as a full repaint (a resize
+# and back) paints it, and its undo leaves the screen as it was before.
 # Only the preview is compared, pixel for pixel.
 #
 #   previewdrag.sh QUILLBAY_BINARY OUTPUT_DIR
@@ -16,15 +17,21 @@ source "$(dirname "${BASH_SOURCE[0]}")/waiting.sh"
 
 # Right-hand edge of the editing panel with its margins, in window pixels.
 readonly PREVIEW_LEFT=330
-# What is dragged, where it is taken (in thousandths of the page's width and
-# height) and where it lands (in screen pixels from there, about 170 down and
-# to the left, as a user drags): the blocks are taken inside their first text,
-# the photo, which fills the page, in the blank band between the blocks.
+# What changes, where the mouse goes (in thousandths of the page's width and
+# height) and what it does there: a drag lands in screen pixels from there,
+# about 170 down and to the left, as a user drags; the blocks are taken inside
+# their first text, the photo, which fills the page, in the blank band
+# between the blocks. A wheel row turns the wheel that many notches with Ctrl
+# held; a key row presses the key with the preview focused.
 readonly ROWS=(
-    "title 180 130 -170 170"
-    "header 180 730 -170 170"
-    "photo 500 500 -170 170"
+    "title drag 180 130 -170 170"
+    "header drag 180 730 -170 170"
+    "photo drag 500 500 -170 170"
+    "photo-zoom wheel 300 450 3"
+    "photo-turn key 500 500 bracketright"
 )
+# The zoom and ppi note stays this long in the margin after a framing change.
+readonly NOTE_SECONDS=2
 # The cover page's height for its width.
 readonly PAGE_ASPECT=1.2985
 
@@ -78,20 +85,35 @@ inner() {
     page_top=$((middle - page_h / 2))
     note "page at $((PREVIEW_LEFT + left)),$page_top, ${page_w}x$page_h in the window"
 
-    local row name fx fy dx dy x y step
+    local row name kind fx fy dx dy x y step
     for row in "${ROWS[@]}"; do
-        read -r name fx fy dx dy <<<"$row"
+        read -r name kind fx fy dx dy <<<"$row"
         x=$((PREVIEW_LEFT + left + page_w * fx / 1000))
         y=$((page_top + page_h * fy / 1000))
-        xdotool mousemove --window "$wid" "$x" "$y" mousedown 1
-        # In steps, as a hand moves, so that the preview paints the way.
-        for step in 1 2 3 4 5 6 7 8 9 10; do
-            xdotool mousemove --window "$wid" $((x + dx * step / 10)) $((y + dy * step / 10))
-        done
-        xdotool mouseup 1
+        case $kind in
+        drag)
+            xdotool mousemove --window "$wid" "$x" "$y" mousedown 1
+            # In steps, as a hand moves, so that the preview paints the way.
+            for step in 1 2 3 4 5 6 7 8 9 10; do
+                xdotool mousemove --window "$wid" $((x + dx * step / 10)) $((y + dy * step / 10))
+            done
+            xdotool mouseup 1
+            ;;
+        wheel)
+            xdotool mousemove --window "$wid" "$x" "$y" keydown ctrl
+            for ((step = 0; step < dx; step++)); do xdotool click 4; done
+            xdotool keyup ctrl
+            ;;
+        key)
+            xdotool key "$dx"
+            ;;
+        esac
         mouse_away
+        # Framing tells its zoom in the margin for a moment; the screen is
+        # compared once that has gone.
+        [[ $kind == drag ]] || sleep "$NOTE_SECONDS"
         local dragged="$out/previewdrag-$name-dragged.png"
-        wait_until "dragging the $name changed nothing" differs "$dragged" "$before"
+        wait_until "the $name's $kind changed nothing" differs "$dragged" "$before"
 
         # A full repaint: the window a little wider, and back.
         xdotool windowsize "$wid" $((width + 40)) "$height"
@@ -99,15 +121,15 @@ inner() {
         xdotool windowsize "$wid" "$width" "$height"
         wait_until "the window did not come back to its size" has_width "$width"
         local repainted="$out/previewdrag-$name-repainted.png"
-        wait_until "after the $name's drag the screen differs from a full repaint (see $dragged)" \
+        wait_until "after the $name's $kind the screen differs from a full repaint (see $dragged)" \
             painted_like "$repainted" "$dragged"
-        note "$name dragged: the screen is a full repaint"
+        note "$name's $kind: the screen is a full repaint"
 
         xdotool key ctrl+z
         local undone="$out/previewdrag-$name-undone.png"
-        wait_until "the $name's drag undone does not show the preview as before (see $undone)" \
+        wait_until "the $name's $kind undone does not show the preview as before (see $undone)" \
             painted_like "$undone" "$before"
-        note "$name's drag undone: the screen is as before"
+        note "$name's $kind undone: the screen is as before"
     done
 
     kill "$pid"

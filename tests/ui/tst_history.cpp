@@ -6,6 +6,7 @@
 #include "ownsettings.h"
 #include "qposterscene.h"
 #include "qposterview.h"
+#include "testphotos.h"
 #include "viewmouse.h"
 
 #include <QApplication>
@@ -97,11 +98,7 @@ void TestHistory::initTestCase()
     QVERIFY(m_Dir.isValid());
     for (const auto &[name, size] : {std::pair{"portrait.jpg", QSize(300, 400)},
                                      std::pair{"landscape.jpg", QSize(600, 400)}}) {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::darkGreen);
-        // A mark that shows where the photo sits and which way up.
-        QPainter(&image).fillRect(20, 30, 60, 40, Qt::yellow);
-        QVERIFY(image.save(path(name)));
+        QVERIFY(markedPhoto(size).save(path(name)));
     }
 }
 
@@ -175,7 +172,7 @@ void TestHistory::perform(Step p_Step)
     }
     case NudgePhoto:
         m_View->setFocus();
-        QTest::keyClick(m_View, Qt::Key_Right);
+        QTest::keyClick(m_View, Qt::Key_Down);
         break;
     case RemovePhoto:
         m_View->setFocus();
@@ -393,32 +390,43 @@ void TestHistory::keepsAHundredSteps()
 
 void TestHistory::arrowsNudgeByTheStep_data()
 {
+    QTest::addColumn<QString>("photo");
     QTest::addColumn<int>("key");
     QTest::addColumn<QPointF>("by");
-    QTest::newRow("left") << int(Qt::Key_Left) << QPointF(-5, 0);
-    QTest::newRow("right") << int(Qt::Key_Right) << QPointF(5, 0);
-    QTest::newRow("up") << int(Qt::Key_Up) << QPointF(0, -5);
-    QTest::newRow("down") << int(Qt::Key_Down) << QPointF(0, 5);
+    QTest::newRow("left, landscape") << "landscape.jpg" << int(Qt::Key_Left) << QPointF(-5, 0);
+    QTest::newRow("up, portrait") << "portrait.jpg" << int(Qt::Key_Up) << QPointF(0, -5);
+    QTest::newRow("down, portrait") << "portrait.jpg" << int(Qt::Key_Down) << QPointF(0, 5);
+    // A drag let go there would leave a gap at the page's edge, so it is closed again.
+    QTest::newRow("right, landscape at the edge")
+        << "landscape.jpg" << int(Qt::Key_Right) << QPointF(0, 0);
+    QTest::newRow("left, portrait") << "portrait.jpg" << int(Qt::Key_Left) << QPointF(0, 0);
+    QTest::newRow("up, landscape") << "landscape.jpg" << int(Qt::Key_Up) << QPointF(0, 0);
 }
 
 // Only with the preview focused: in a field the arrows move the text cursor.
+// A nudge is a small drag, placed by the same rules; one that comes to
+// nothing makes no step.
 void TestHistory::arrowsNudgeByTheStep()
 {
+    QFETCH(QString, photo);
     QFETCH(int, key);
     QFETCH(QPointF, by);
-    m_Scene->openPhoto(path("portrait.jpg"));
-    GraphicsPhotoItem *photo = photoOf(m_Scene);
-    const QPointF start = photo->pos();
+    m_Scene->openPhoto(path(photo));
+    GraphicsPhotoItem *item = photoOf(m_Scene);
+    const QPointF start = item->pos();
+    const int steps = m_Scene->history()->count();
 
     auto *title = m_Window->findChild<QLineEdit *>("title_edit");
     title->setFocus();
     QTest::keyClick(title, Qt::Key(key));
-    QCOMPARE(photo->pos(), start);
+    QCOMPARE(item->pos(), start);
 
     m_View->setFocus();
     QTest::keyClick(m_View, Qt::Key(key));
-    QCOMPARE(photo->pos(), start + by);
-    QCOMPARE(m_Scene->history()->undoText(), QStringLiteral("Nudge Photo"));
+    QCOMPARE(item->pos(), start + by);
+    QCOMPARE(m_Scene->history()->count(), steps + (by.isNull() ? 0 : 1));
+    if (!by.isNull())
+        QCOMPARE(m_Scene->history()->undoText(), QStringLiteral("Nudge Photo"));
 }
 
 // The quit key is tested end to end: the test platform's key scheme has none.

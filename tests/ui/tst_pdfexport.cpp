@@ -7,6 +7,7 @@
 #include "pdfconformance.h"
 #include "qposterscene.h"
 #include "qposterview.h"
+#include "testphotos.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -33,19 +34,6 @@ QByteArray readAll(const QString &p_FileName)
 {
     QFile file(p_FileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Blocks of distinct colours, so that a photo moved, turned or mirrored shows.
-QImage patternPhoto(QSize p_Size)
-{
-    QImage photo(p_Size, QImage::Format_RGB32);
-    QPainter painter(&photo);
-    const int block = qMax(p_Size.width(), p_Size.height()) / 6;
-    for (int y = 0; y * block < p_Size.height(); ++y)
-        for (int x = 0; x * block < p_Size.width(); ++x)
-            painter.fillRect(x * block, y * block, block, block,
-                             QColor::fromHsv((y * 7 + x) * 47 % 360, 255, y % 2 ? 140 : 220));
-    return photo;
 }
 
 // The page of the PDF drawn by poppler at the PNG export's size.

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QUndoStack>
+#include <QWheelEvent>
 
 namespace {
 const QString Fixtures = QStringLiteral(QUILLBAY_COVER_FIXTURES);
@@ -37,6 +38,9 @@ enum class Change
     SmallerTitleFontUndone,
     LongerBody,
     NudgeUndone,
+    ZoomedByWheel,
+    TurnedAndMirrored,
+    FramingUndone,
     Colour,
     PhotoOpened,
     PhotoRemoved,
@@ -179,6 +183,28 @@ void TestPreviewScreen::make(Change p_Change)
         QTest::keyClick(m_View, Qt::Key_Up);
         history->undo();
         return history->undo();
+    case Change::ZoomedByWheel: {
+        openPhoto();
+        const QPoint at = m_View->mapFromScene(QPointF(600, 2400));
+        QWheelEvent wheel(at, m_View->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 240),
+                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(m_View->viewport(), &wheel);
+        return;
+    }
+    case Change::TurnedAndMirrored:
+        openPhoto();
+        m_View->setFocus();
+        QTest::keyClick(m_View, Qt::Key_BracketLeft);
+        QCoreApplication::processEvents();
+        return cover->flipPhotoHorizontal();
+    case Change::FramingUndone:
+        make(Change::ZoomedByWheel);
+        QCoreApplication::processEvents();
+        m_View->setFocus();
+        QTest::keyClick(m_View, Qt::Key_BracketLeft);
+        QCoreApplication::processEvents();
+        history->undo();
+        return history->undo();
     case Change::Colour:
         return cover->setHeaderColor(Qt::red);
     case Change::PhotoOpened:
@@ -208,6 +234,9 @@ void TestPreviewScreen::screenMatchesAFreshPaint_data()
     QTest::newRow("larger title font undone") << Change::SmallerTitleFontUndone;
     QTest::newRow("body made longer") << Change::LongerBody;
     QTest::newRow("nudges undone") << Change::NudgeUndone;
+    QTest::newRow("photo zoomed with the wheel") << Change::ZoomedByWheel;
+    QTest::newRow("photo turned and mirrored") << Change::TurnedAndMirrored;
+    QTest::newRow("zoom and turn undone") << Change::FramingUndone;
     QTest::newRow("header colour") << Change::Colour;
     QTest::newRow("photo opened") << Change::PhotoOpened;
     QTest::newRow("photo removed") << Change::PhotoRemoved;
