@@ -697,6 +697,30 @@
         <source>the CRC of its %1 does not match</source>
         <translation>die Prüfsumme (CRC) stimmt für %1 nicht</translation>
     </message>
+    <message>
+        <source>the photo&apos;s zoom</source>
+        <translation>der Zoom des Fotos</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s turn</source>
+        <translation>die Drehung des Fotos</translation>
+    </message>
+    <message>
+        <source>The photo&apos;s turn of %1 degrees is not a quarter turn.</source>
+        <translation>Die Drehung des Fotos um %1 Grad ist keine Vierteldrehung.</translation>
+    </message>
+    <message>
+        <source>whether the photo is mirrored</source>
+        <translation>ob das Foto gespiegelt ist</translation>
+    </message>
+    <message>
+        <source>The photo&apos;s zoom of %1 is not one Quillbay can show (from 1 to %2 times the fit).</source>
+        <translation>Der Zoom des Fotos von %1 ist keiner, den Quillbay zeigen kann (1- bis %2-fach der Einpassung).</translation>
+    </message>
+    <message>
+        <source>The photo&apos;s turn of %1 quarters is not one Quillbay can show.</source>
+        <translation>Die Drehung des Fotos um %1 Viertel ist keine, die Quillbay zeigen kann.</translation>
+    </message>
 </context>
 <context>
     <name>CoverKeeper</name>
@@ -1110,6 +1134,66 @@ Das Cover behält sein bisheriges Foto.</translation>
         <source>All files (*.*)</source>
         <translation>Alle Dateien (*.*)</translation>
     </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>%1 Zoom In</source>
+        <translation>%1 Vergrößern</translation>
+    </message>
+    <message>
+        <source>%1 Zoom Out</source>
+        <translation>%1 Verkleinern</translation>
+    </message>
+    <message>
+        <source>%1 Fit to Page</source>
+        <translation>%1 An Seite anpassen</translation>
+    </message>
+    <message>
+        <source>%1 Rotate Left</source>
+        <translation>%1 Nach links drehen</translation>
+    </message>
+    <message>
+        <source>%1 Rotate Right</source>
+        <translation>%1 Nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>%1 Flip Horizontal</source>
+        <translation>%1 Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>%1 Fill Bleed</source>
+        <translation>%1 Beschnitt füllen</translation>
+    </message>
+    <message>
+        <source>Photo short of the bleed</source>
+        <translation>Foto reicht nicht in den Beschnitt</translation>
+    </message>
+    <message>
+        <source>The photo reaches the %1 edge of the page but not the 3 mm of bleed beyond it, so a strip of white may show there once the print is cut.</source>
+        <translation>Das Foto reicht bis an den Rand der Seite (%1), aber nicht in die 3 mm Beschnitt dahinter; nach dem Schneiden kann dort ein weißer Streifen zu sehen sein.</translation>
+    </message>
+    <message>
+        <source>Fill Bleed</source>
+        <translation>Beschnitt füllen</translation>
+    </message>
+    <message>
+        <source>Save Anyway</source>
+        <translation>Trotzdem speichern</translation>
+    </message>
 </context>
 <context>
     <name>PdfCover</name>
@@ -1358,6 +1442,45 @@ Das Cover behält sein bisheriges Foto.</translation>
     <message>
         <source>Nudge Photo</source>
         <translation>Foto verschieben</translation>
+    </message>
+    <message>
+        <source>Zoom Photo</source>
+        <translation>Foto zoomen</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Fit to Page</source>
+        <translation>An Seite anpassen</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Fill Bleed</source>
+        <translation>Beschnitt füllen</translation>
+    </message>
+</context>
+<context>
+    <name>QPosterView</name>
+    <message>
+        <source>%L1% zoom, %L2 ppi</source>
+        <translation>Zoom %L1 %, %L2 ppi</translation>
     </message>
 </context>
 <context>

@@ -697,6 +697,30 @@
         <source>the CRC of its %1 does not match</source>
         <translation>la suma de comprobación (CRC) no coincide para %1</translation>
     </message>
+    <message>
+        <source>the photo&apos;s zoom</source>
+        <translation>el zoom de la foto</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s turn</source>
+        <translation>el giro de la foto</translation>
+    </message>
+    <message>
+        <source>The photo&apos;s turn of %1 degrees is not a quarter turn.</source>
+        <translation>El giro de la foto de %1 grados no es un cuarto de vuelta.</translation>
+    </message>
+    <message>
+        <source>whether the photo is mirrored</source>
+        <translation>si la foto está reflejada</translation>
+    </message>
+    <message>
+        <source>The photo&apos;s zoom of %1 is not one Quillbay can show (from 1 to %2 times the fit).</source>
+        <translation>El zoom de la foto de %1 no es uno que Quillbay pueda mostrar (de 1 a %2 veces el ajuste).</translation>
+    </message>
+    <message>
+        <source>The photo&apos;s turn of %1 quarters is not one Quillbay can show.</source>
+        <translation>El giro de la foto de %1 cuartos no es uno que Quillbay pueda mostrar.</translation>
+    </message>
 </context>
 <context>
     <name>CoverKeeper</name>
@@ -1110,6 +1134,66 @@ La portada conserva su foto actual.</translation>
         <source>All files (*.*)</source>
         <translation>Todos los archivos (*.*)</translation>
     </message>
+    <message>
+        <source>left</source>
+        <translation>izquierdo</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>superior</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>derecho</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>inferior</translation>
+    </message>
+    <message>
+        <source>%1 Zoom In</source>
+        <translation>%1 Acercar</translation>
+    </message>
+    <message>
+        <source>%1 Zoom Out</source>
+        <translation>%1 Alejar</translation>
+    </message>
+    <message>
+        <source>%1 Fit to Page</source>
+        <translation>%1 Ajustar a la página</translation>
+    </message>
+    <message>
+        <source>%1 Rotate Left</source>
+        <translation>%1 Girar a la izquierda</translation>
+    </message>
+    <message>
+        <source>%1 Rotate Right</source>
+        <translation>%1 Girar a la derecha</translation>
+    </message>
+    <message>
+        <source>%1 Flip Horizontal</source>
+        <translation>%1 Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <source>%1 Fill Bleed</source>
+        <translation>%1 Rellenar el sangrado</translation>
+    </message>
+    <message>
+        <source>Photo short of the bleed</source>
+        <translation>La foto no llega al sangrado</translation>
+    </message>
+    <message>
+        <source>The photo reaches the %1 edge of the page but not the 3 mm of bleed beyond it, so a strip of white may show there once the print is cut.</source>
+        <translation>La foto llega al borde de la página (%1) pero no a los 3 mm de sangrado que hay más allá, así que puede verse una franja blanca allí una vez cortada la impresión.</translation>
+    </message>
+    <message>
+        <source>Fill Bleed</source>
+        <translation>Rellenar el sangrado</translation>
+    </message>
+    <message>
+        <source>Save Anyway</source>
+        <translation>Guardar de todos modos</translation>
+    </message>
 </context>
 <context>
     <name>PdfCover</name>
@@ -1358,6 +1442,45 @@ La portada conserva su foto actual.</translation>
     <message>
         <source>Nudge Photo</source>
         <translation>Desplazar foto</translation>
+    </message>
+    <message>
+        <source>Zoom Photo</source>
+        <translation>Hacer zoom en la foto</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Fit to Page</source>
+        <translation>Ajustar a la página</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Girar a la derecha</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Girar a la izquierda</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <source>Fill Bleed</source>
+        <translation>Rellenar el sangrado</translation>
+    </message>
+</context>
+<context>
+    <name>QPosterView</name>
+    <message>
+        <source>%L1% zoom, %L2 ppi</source>
+        <translation>zoom %L1 %, %L2 ppp</translation>
     </message>
 </context>
 <context>

@@ -697,6 +697,30 @@
         <source>the CRC of its %1 does not match</source>
         <translation>la somme de contrôle (CRC) ne correspond pas pour %1</translation>
     </message>
+    <message>
+        <source>the photo&apos;s zoom</source>
+        <translation>le zoom de la photo</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s turn</source>
+        <translation>la rotation de la photo</translation>
+    </message>
+    <message>
+        <source>The photo&apos;s turn of %1 degrees is not a quarter turn.</source>
+        <translation>La rotation de la photo de %1 degrés n’est pas un quart de tour.</translation>
+    </message>
+    <message>
+        <source>whether the photo is mirrored</source>
+        <translation>si la photo est en miroir</translation>
+    </message>
+    <message>
+        <source>The photo&apos;s zoom of %1 is not one Quillbay can show (from 1 to %2 times the fit).</source>
+        <translation>Le zoom de la photo de %1 n’est pas un zoom que Quillbay peut afficher (de 1 à %2 fois l’ajustement).</translation>
+    </message>
+    <message>
+        <source>The photo&apos;s turn of %1 quarters is not one Quillbay can show.</source>
+        <translation>La rotation de la photo de %1 quarts de tour n’est pas une rotation que Quillbay peut afficher.</translation>
+    </message>
 </context>
 <context>
     <name>CoverKeeper</name>
@@ -1110,6 +1134,66 @@ La couverture garde sa photo actuelle.</translation>
         <source>All files (*.*)</source>
         <translation>Tous les fichiers (*.*)</translation>
     </message>
+    <message>
+        <source>left</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>%1 Zoom In</source>
+        <translation>%1 Zoom avant</translation>
+    </message>
+    <message>
+        <source>%1 Zoom Out</source>
+        <translation>%1 Zoom arrière</translation>
+    </message>
+    <message>
+        <source>%1 Fit to Page</source>
+        <translation>%1 Ajuster à la page</translation>
+    </message>
+    <message>
+        <source>%1 Rotate Left</source>
+        <translation>%1 Rotation à gauche</translation>
+    </message>
+    <message>
+        <source>%1 Rotate Right</source>
+        <translation>%1 Rotation à droite</translation>
+    </message>
+    <message>
+        <source>%1 Flip Horizontal</source>
+        <translation>%1 Miroir horizontal</translation>
+    </message>
+    <message>
+        <source>%1 Fill Bleed</source>
+        <translation>%1 Remplir le fond perdu</translation>
+    </message>
+    <message>
+        <source>Photo short of the bleed</source>
+        <translation>Photo trop courte pour le fond perdu</translation>
+    </message>
+    <message>
+        <source>The photo reaches the %1 edge of the page but not the 3 mm of bleed beyond it, so a strip of white may show there once the print is cut.</source>
+        <translation>La photo atteint le bord de la page (%1) mais pas les 3 mm de fond perdu au-delà&#xa0;; une bande blanche peut y apparaître une fois l’impression coupée.</translation>
+    </message>
+    <message>
+        <source>Fill Bleed</source>
+        <translation>Remplir le fond perdu</translation>
+    </message>
+    <message>
+        <source>Save Anyway</source>
+        <translation>Enregistrer quand même</translation>
+    </message>
 </context>
 <context>
     <name>PdfCover</name>
@@ -1358,6 +1442,45 @@ La couverture garde sa photo actuelle.</translation>
     <message>
         <source>Nudge Photo</source>
         <translation>Décaler la photo</translation>
+    </message>
+    <message>
+        <source>Zoom Photo</source>
+        <translation>Zoomer la photo</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Fit to Page</source>
+        <translation>Ajuster à la page</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Rotation à droite</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Rotation à gauche</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Miroir horizontal</translation>
+    </message>
+    <message>
+        <source>Fill Bleed</source>
+        <translation>Remplir le fond perdu</translation>
+    </message>
+</context>
+<context>
+    <name>QPosterView</name>
+    <message>
+        <source>%L1% zoom, %L2 ppi</source>
+        <translation>zoom %L1&#xa0;%, %L2&#xa0;ppp</translation>
     </message>
 </context>
 <context>

@@ -697,6 +697,30 @@
         <source>the CRC of its %1 does not match</source>
         <translation>a soma de verificação (CRC) não confere para %1</translation>
     </message>
+    <message>
+        <source>the photo&apos;s zoom</source>
+        <translation>o zoom da foto</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s turn</source>
+        <translation>o giro da foto</translation>
+    </message>
+    <message>
+        <source>The photo&apos;s turn of %1 degrees is not a quarter turn.</source>
+        <translation>O giro da foto de %1 graus não é um quarto de volta.</translation>
+    </message>
+    <message>
+        <source>whether the photo is mirrored</source>
+        <translation>se a foto está espelhada</translation>
+    </message>
+    <message>
+        <source>The photo&apos;s zoom of %1 is not one Quillbay can show (from 1 to %2 times the fit).</source>
+        <translation>O zoom da foto de %1 não é um que o Quillbay possa mostrar (de 1 a %2 vezes o ajuste).</translation>
+    </message>
+    <message>
+        <source>The photo&apos;s turn of %1 quarters is not one Quillbay can show.</source>
+        <translation>O giro da foto de %1 quartos não é um que o Quillbay possa mostrar.</translation>
+    </message>
 </context>
 <context>
     <name>CoverKeeper</name>
@@ -1110,6 +1134,66 @@ A capa mantém a foto atual.</translation>
         <source>All files (*.*)</source>
         <translation>Todos os arquivos (*.*)</translation>
     </message>
+    <message>
+        <source>left</source>
+        <translation>esquerda</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>superior</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>direita</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>inferior</translation>
+    </message>
+    <message>
+        <source>%1 Zoom In</source>
+        <translation>%1 Ampliar</translation>
+    </message>
+    <message>
+        <source>%1 Zoom Out</source>
+        <translation>%1 Reduzir</translation>
+    </message>
+    <message>
+        <source>%1 Fit to Page</source>
+        <translation>%1 Ajustar à página</translation>
+    </message>
+    <message>
+        <source>%1 Rotate Left</source>
+        <translation>%1 Girar à esquerda</translation>
+    </message>
+    <message>
+        <source>%1 Rotate Right</source>
+        <translation>%1 Girar à direita</translation>
+    </message>
+    <message>
+        <source>%1 Flip Horizontal</source>
+        <translation>%1 Espelhar na horizontal</translation>
+    </message>
+    <message>
+        <source>%1 Fill Bleed</source>
+        <translation>%1 Preencher a sangria</translation>
+    </message>
+    <message>
+        <source>Photo short of the bleed</source>
+        <translation>A foto não alcança a sangria</translation>
+    </message>
+    <message>
+        <source>The photo reaches the %1 edge of the page but not the 3 mm of bleed beyond it, so a strip of white may show there once the print is cut.</source>
+        <translation>A foto alcança a borda da página (%1), mas não os 3 mm de sangria além dela, então uma faixa branca pode aparecer ali depois do corte.</translation>
+    </message>
+    <message>
+        <source>Fill Bleed</source>
+        <translation>Preencher a sangria</translation>
+    </message>
+    <message>
+        <source>Save Anyway</source>
+        <translation>Salvar mesmo assim</translation>
+    </message>
 </context>
 <context>
     <name>PdfCover</name>
@@ -1358,6 +1442,45 @@ A capa mantém a foto atual.</translation>
     <message>
         <source>Nudge Photo</source>
         <translation>Deslocar foto</translation>
+    </message>
+    <message>
+        <source>Zoom Photo</source>
+        <translation>Aplicar zoom na foto</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Fit to Page</source>
+        <translation>Ajustar à página</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Girar à direita</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Girar à esquerda</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Espelhar na horizontal</translation>
+    </message>
+    <message>
+        <source>Fill Bleed</source>
+        <translation>Preencher a sangria</translation>
+    </message>
+</context>
+<context>
+    <name>QPosterView</name>
+    <message>
+        <source>%L1% zoom, %L2 ppi</source>
+        <translation>zoom de %L1%, %L2 ppi</translation>
     </message>
 </context>
 <context>
