@@ -27,6 +27,17 @@ QImage rasterisePdf(const QString &p_FileName, const QString &p_Folder, int p_Dp
     return page.convertToFormat(QImage::Format_RGB32);
 }
 
+QImage rasteriseSentColours(const QString &p_FileName, const QString &p_Folder, int p_Dpi)
+{
+    const QString png = QDir(p_Folder).filePath("raster.png");
+    const QStringList arguments{"draw", "-q", "-r", QString::number(p_Dpi), "-o", png, p_FileName};
+    if (runTool("mutool", arguments).exitCode != 0)
+        return QImage();
+    QImage page(png);
+    QFile::remove(png);
+    return page.convertToFormat(QImage::Format_RGB32);
+}
+
 QString coarseDifference(const QImage &p_Actual, const QImage &p_Expected)
 {
     const QSize grid(40, 52);

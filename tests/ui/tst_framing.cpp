@@ -266,7 +266,8 @@ void TestFraming::bleedQuestionNamesTheSides()
 
     QString question;
     auto file = answerNextDialog<QFileDialog>([&](QFileDialog *p_Dialog) {
-        p_Dialog->selectNameFilter("PDF for print, 3 mm bleed (*.pdf)");
+        p_Dialog->selectNameFilter(
+            "PDF for print, 3 mm bleed; prints, does not open again as a cover (*.pdf)");
         chooseFile(p_Dialog, fileName);
     });
     auto box = answerNextDialog<QMessageBox>([&](QMessageBox *p_Box) {

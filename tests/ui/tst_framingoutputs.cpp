@@ -224,7 +224,9 @@ void TestFramingOutputs::everyOutputShowsTheFraming()
         const QString pdf = path("cover.pdf");
         QCOMPARE(exportCoverPdf(m_Scene, m_Scene->state(), pdf, kind), QString());
         const double bleed = kind == PdfPage::Bleed ? CoverBleedPoints : 0.0;
-        const QImage drawn = trimmed(rasterisePdf(pdf, m_Dir.path(), 150),
+        const QImage page = kind == PdfPage::Bleed ? rasteriseSentColours(pdf, m_Dir.path(), 150)
+                                                   : rasterisePdf(pdf, m_Dir.path(), 150);
+        const QImage drawn = trimmed(page,
                                      CoverTrimPoints + QSizeF(2 * bleed, 2 * bleed),
                                      QRectF(QPointF(bleed, bleed), CoverTrimPoints));
         difference = coarseDifference(drawn, cover);
