@@ -75,8 +75,9 @@ public:
             request += QFile::encodeName(argument) + '\0';
         request += '\0';
         Spawned reply;
-        if (m_Requests < 0 || write(m_Requests, request.constData(), size_t(request.size())) !=
-                                  ssize_t(request.size()) ||
+        if (m_Requests < 0 ||
+            write(m_Requests, request.constData(), size_t(request.size())) !=
+                ssize_t(request.size()) ||
             read(m_Replies, &reply, sizeof reply) != ssize_t(sizeof reply))
             return {};
         return reply;
@@ -336,10 +337,10 @@ void BM_Batch(benchmark::State &p_State)
     qint64 peak = 0;
     for (auto _ : p_State) {
         QDir(folder).removeRecursively();
-        const Spawned run = runProgram(
-            QStringLiteral(QUILLBAY_PROGRAM),
-            {"--batch", fixture().table, "--template", fixture().plainCover, "--out-dir", folder,
-             "--jobs", QString::number(p_State.range(0))});
+        const Spawned run =
+            runProgram(QStringLiteral(QUILLBAY_PROGRAM),
+                       {"--batch", fixture().table, "--template", fixture().plainCover, "--out-dir",
+                        folder, "--jobs", QString::number(p_State.range(0))});
         const QStringList written = QDir(folder).entryList({"*.pdf"}, QDir::Files);
         if (!run.ok || written.size() != BatchRows ||
             !writtenWithPhoto(p_State, QDir(folder).filePath(written.value(BatchRows - 1)))) {
@@ -352,9 +353,9 @@ void BM_Batch(benchmark::State &p_State)
     QDir(folder).removeRecursively();
     // One job runs in the process itself, whose peak is the worker's.
     if (p_State.range(0) == 1) {
-        const Spawned none = runProgram(
-            QStringLiteral(QUILLBAY_PROGRAM), {"--batch", fixture().emptyTable, "--template",
-                                               fixture().plainCover, "--out-dir", folder});
+        const Spawned none = runProgram(QStringLiteral(QUILLBAY_PROGRAM),
+                                        {"--batch", fixture().emptyTable, "--template",
+                                         fixture().plainCover, "--out-dir", folder});
         if (!none.ok || none.peakBytes <= 0) {
             p_State.SkipWithError("the program's own peak was not measured");
             return;
@@ -389,9 +390,8 @@ void BM_Peer(benchmark::State &p_State, const char *p_Suffix)
         oursSeconds += mine.seconds;
         if (!inkscape.isEmpty()) {
             QFile::remove(theirs);
-            const Spawned peer =
-                runProgram(inkscape, {"--export-filename=" + theirs, "--export-width=2513",
-                                      fixture().svg});
+            const Spawned peer = runProgram(
+                inkscape, {"--export-filename=" + theirs, "--export-width=2513", fixture().svg});
             if (!peer.ok || !QFile::exists(theirs)) {
                 p_State.SkipWithError("Inkscape's export failed");
                 break;

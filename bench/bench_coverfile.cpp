@@ -6,8 +6,8 @@
 #include "coverfile.h"
 #include "coverpdf.h"
 #include "pdfcolour.h"
-#include "pdfdescription.h"
 #include "pdfcover.h"
+#include "pdfdescription.h"
 #include "photoloader.h"
 #include "qposterscene.h"
 
@@ -132,7 +132,8 @@ void BM_OpenCoverPdf(benchmark::State &p_State)
     for (auto _ : p_State) {
         const CoverPdf pdf = readCoverPdf(path);
         const LoadedPhoto photo = decodePhoto(pdf.cover.state.photo.bytes);
-        if (!pdf.cover.error.isEmpty() || pdf.origin != PdfOrigin::Quillbay || !isCameraPhoto(photo.image.size())) {
+        if (!pdf.cover.error.isEmpty() || pdf.origin != PdfOrigin::Quillbay ||
+            !isCameraPhoto(photo.image.size())) {
             p_State.SkipWithError("the PDF's cover was not opened");
             return;
         }
@@ -212,7 +213,12 @@ void BM_ClaimPdfStandard(benchmark::State &p_State)
         benchmark::DoNotOptimize(pdf.constData());
     }
 }
-BENCHMARK(BM_ClaimPdfStandard)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_ClaimPdfStandard)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(1.0);
 
 void BM_RewriteBarePdf(benchmark::State &p_State)
 {

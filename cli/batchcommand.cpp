@@ -2,8 +2,8 @@
 
 #include "batchprogress.h"
 #include "batchrun.h"
-#include "exitstatus.h"
 #include "covermaker.h"
+#include "exitstatus.h"
 #include "exportcommand.h"
 #include "interruption.h"
 #include "terminal.h"

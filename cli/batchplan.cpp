@@ -124,8 +124,8 @@ BatchPlan planBatch(const BatchRequest &p_Request)
             if (column == columns.constEnd())
                 return QString();
             // Spreadsheets break lines inside a field as CRLF too; a cover's text breaks with LF.
-            return row.fields.value(*column, QStringLiteral("")).replace(QStringLiteral("\r\n"),
-                                                                          QStringLiteral("\n"));
+            return row.fields.value(*column, QStringLiteral(""))
+                .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         };
         edition.texts = {cell(QStringLiteral("title")), cell(QStringLiteral("subtitle")),
                          cell(QStringLiteral("header")), cell(QStringLiteral("text"))};
@@ -133,8 +133,8 @@ BatchPlan planBatch(const BatchRequest &p_Request)
         if (!photo.isEmpty())
             edition.photo = QDir::cleanPath(tableFolder.absoluteFilePath(photo));
         const QString name = cell(QStringLiteral("output"));
-        edition.type = p_Request.type != CoverOutputType::None ? p_Request.type
-                                                               : outputTypeOfName(name);
+        edition.type =
+            p_Request.type != CoverOutputType::None ? p_Request.type : outputTypeOfName(name);
         const auto check = [&]() -> QString {
             if (row.fields.size() != table.header.size())
                 return BatchPlanning::tr("The row has %L1 fields; the header names %L2.")

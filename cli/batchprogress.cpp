@@ -20,8 +20,7 @@ QString duration(qint64 p_Seconds)
 } // namespace
 
 BatchProgress::BatchProgress(int p_Total)
-    : m_Total(p_Total)
-    , m_Shown(errorsOnTerminal() && p_Total > 0)
+    : m_Total(p_Total), m_Shown(errorsOnTerminal() && p_Total > 0)
 {
     m_Clock.start();
     if (m_Shown)

@@ -77,8 +77,7 @@ QStringList workerArguments(const BatchRequest &p_Request, const std::pair<int, 
         arguments << QStringLiteral("--type") << QLatin1String(types[int(p_Request.type)]);
     if (p_Request.overwrite)
         arguments << QStringLiteral("--overwrite");
-    arguments << WorkerOption
-              << QStringLiteral("%1:%2").arg(p_Range.first).arg(p_Range.second);
+    arguments << WorkerOption << QStringLiteral("%1:%2").arg(p_Range.first).arg(p_Range.second);
     return arguments;
 }
 } // namespace
@@ -163,8 +162,8 @@ int runBatchWorker(const BatchRequest &p_Request, const QString &p_Range)
     // The process that started this one has told where the template came from.
     const QString error = openCover(maker, p_Request.coverTemplate, false);
     if (!error.isEmpty()) {
-        printMessage(BatchRun::tr("%1: %2")
-                         .arg(QDir::toNativeSeparators(p_Request.coverTemplate), error));
+        printMessage(
+            BatchRun::tr("%1: %2").arg(QDir::toNativeSeparators(p_Request.coverTemplate), error));
         return ExitInputRefused;
     }
     catchInterruption();

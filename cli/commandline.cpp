@@ -34,37 +34,36 @@ bool runsWithoutWindow(int argc, char **argv)
 }
 
 CommandLine::CommandLine()
-    : m_Help(m_Parser.addHelpOption())
-    , m_Version(m_Parser.addVersionOption())
-    , m_Export(QStringLiteral("export"),
+    : m_Help(m_Parser.addHelpOption()), m_Version(m_Parser.addVersionOption()),
+      m_Export(QStringLiteral("export"),
                tr("Write the cover given as the file (a cover file or a PDF that Quillbay "
                   "wrote) to OUT, without a window, and exit."),
-               tr("OUT"))
-    , m_Type(QStringLiteral("type"),
+               tr("OUT")),
+      m_Type(QStringLiteral("type"),
              tr("The type of output: png, jpeg, pdf, or pdf-print (a PDF with 3 mm of bleed). "
                 "Without it the output's name tells: .png, .jpg, .jpeg or .pdf."),
-             tr("TYPE"))
-    , m_Set(QStringLiteral("set"),
+             tr("TYPE")),
+      m_Set(QStringLiteral("set"),
             tr("Replace a text of the cover: ROLE is title, subtitle, header or text. May be "
                "given for each."),
-            tr("ROLE=TEXT"))
-    , m_Photo(QStringLiteral("photo"),
+            tr("ROLE=TEXT")),
+      m_Photo(QStringLiteral("photo"),
               tr("Replace the photo, fitted to the page as the window fits an opened photo."),
-              tr("FILE"))
-    , m_Overwrite(QStringLiteral("overwrite"), tr("Replace output files that exist already."))
-    , m_Batch(QStringLiteral("batch"),
+              tr("FILE")),
+      m_Overwrite(QStringLiteral("overwrite"), tr("Replace output files that exist already.")),
+      m_Batch(QStringLiteral("batch"),
               tr("Make one cover for each row of the table ROWS (CSV, UTF-8, a header row "
                  "naming the columns output, title, subtitle, header, text and photo; photos "
                  "are found relative to the table)."),
-              tr("ROWS"))
-    , m_Template(QStringLiteral("template"), tr("The cover that every row of --batch starts from."),
-                 tr("COVER"))
-    , m_OutDir(QStringLiteral("out-dir"),
-               tr("The folder that --batch writes into; no row writes outside it."), tr("DIR"))
-    , m_Jobs(QStringLiteral("jobs"),
+              tr("ROWS")),
+      m_Template(QStringLiteral("template"), tr("The cover that every row of --batch starts from."),
+                 tr("COVER")),
+      m_OutDir(QStringLiteral("out-dir"),
+               tr("The folder that --batch writes into; no row writes outside it."), tr("DIR")),
+      m_Jobs(QStringLiteral("jobs"),
              tr("The number of processes that share the rows of --batch (default: one a core)."),
-             tr("N"))
-    , m_Worker(QStringLiteral("batch-worker"), QString(), QStringLiteral("RANGE"))
+             tr("N")),
+      m_Worker(QStringLiteral("batch-worker"), QString(), QStringLiteral("RANGE"))
 {
     // The texts that the window's command line has always had keep their context.
     m_Parser.setApplicationDescription(
@@ -102,8 +101,8 @@ QString CommandLine::check()
     const bool batch = m_Parser.isSet(m_Batch);
     if (exporting && batch)
         return tr("--export and --batch cannot be given together.");
-    for (const QCommandLineOption &option : {m_Export, m_Type, m_Photo, m_Batch, m_Template, m_OutDir,
-                                             m_Jobs, m_Worker})
+    for (const QCommandLineOption &option :
+         {m_Export, m_Type, m_Photo, m_Batch, m_Template, m_OutDir, m_Jobs, m_Worker})
         if (m_Parser.values(option).size() > 1)
             return tr("--%1 is given more than once.").arg(option.names().constFirst());
     if (!exporting) {
@@ -135,8 +134,7 @@ QString CommandLine::check()
             return tr("The type of \"%1\" is not told by its name; name it .png, .jpg or .pdf, "
                       "or give --type.")
                 .arg(m_Parser.value(m_Export));
-        static const QRegularExpression setting(
-            QStringLiteral("^(title|subtitle|header|text)="));
+        static const QRegularExpression setting(QStringLiteral("^(title|subtitle|header|text)="));
         for (const QString &value : m_Parser.values(m_Set))
             if (!setting.match(value).hasMatch())
                 return tr("--set takes ROLE=TEXT, ROLE being title, subtitle, header or text, "
@@ -193,7 +191,7 @@ int CommandLine::run()
     }
     if (m_Parser.isSet(m_Version)) {
         printOutput(QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
-                                                 QCoreApplication::applicationVersion()));
+                                                  QCoreApplication::applicationVersion()));
         return ExitSuccess;
     }
     // The placing of a photo notes where it went, for the window's developers.

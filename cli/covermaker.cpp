@@ -40,10 +40,7 @@ QString checkCoverTexts(const CoverTexts &p_Texts)
     return QString();
 }
 
-CoverMaker::CoverMaker()
-    : m_Scene(std::make_unique<QPosterScene>(nullptr))
-{
-}
+CoverMaker::CoverMaker() : m_Scene(std::make_unique<QPosterScene>(nullptr)) {}
 
 CoverMaker::~CoverMaker() = default;
 

@@ -81,7 +81,8 @@ int runExport(const ExportRequest &p_Request)
     if (interruption())
         return ExitInterrupted;
     if (!error.isEmpty()) {
-        printMessage(ExportCommand::tr("%1 was not written: %2").arg(shown(p_Request.output), error));
+        printMessage(
+            ExportCommand::tr("%1 was not written: %2").arg(shown(p_Request.output), error));
         return ExitOutputFailed;
     }
     return ExitSuccess;

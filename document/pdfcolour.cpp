@@ -65,9 +65,9 @@ void addOutputIntent(QPDF &p_Pdf, const char *p_Subtype, const char *p_Condition
     intent.replaceKey("/RegistryName", text(ColourRegistry));
     intent.replaceKey("/Info", text(p_Info));
     intent.replaceKey("/DestOutputProfile", p_Profile);
-    p_Pdf.getRoot().replaceKey("/OutputIntents",
-                               QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle>{
-                                   p_Pdf.makeIndirectObject(intent)}));
+    p_Pdf.getRoot().replaceKey(
+        "/OutputIntents", QPDFObjectHandle::newArray(
+                              std::vector<QPDFObjectHandle>{p_Pdf.makeIndirectObject(intent)}));
 }
 
 // Every resource dictionary that the page's content reaches: the page's own

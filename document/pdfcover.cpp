@@ -83,8 +83,9 @@ void addStream(std::set<QPDFObjGen> &p_Streams, QPDFObjectHandle p_FileSpec, QSt
     if (stream.isInitialized())
         p_Streams.insert(stream.getObjGen());
     else if (p_Error.isEmpty() && damaged)
-        p_Error = PdfCover::tr("Its cover is attached, but the attachment is damaged: the PDF does not "
-                     "hold it where it says it does, so it cannot be read.");
+        p_Error =
+            PdfCover::tr("Its cover is attached, but the attachment is damaged: the PDF does not "
+                         "hold it where it says it does, so it cannot be read.");
     else if (p_Error.isEmpty())
         p_Error = PdfCover::tr("Its cover is named, but no file is attached under that name.");
 }
@@ -206,8 +207,9 @@ QString unpackCover(QPDFObjectHandle p_Stream, QByteArray &p_Bytes)
         succeeded = false;
     }
     if (sink.overflowed())
-        return PdfCover::tr("Its cover would unpack to more than a cover file can be (at most %1 MB); "
-                  "it was not unpacked.")
+        return PdfCover::tr(
+                   "Its cover would unpack to more than a cover file can be (at most %1 MB); "
+                   "it was not unpacked.")
             .arg(megabytes(MaxCoverFileBytes));
     if (!succeeded)
         return PdfCover::tr("Its cover is damaged and cannot be unpacked.");
@@ -245,9 +247,10 @@ QString outsidePhoto(QPDFObjectHandle p_CoverStream, QByteArray &p_Photo)
     if (!succeeded || p_Photo.size() != size.getIntValue() ||
         sha256Hex(p_Photo) != QByteArray::fromStdString(hash.getStringValue())) {
         p_Photo.clear();
-        return PdfCover::tr("The photo on its page is no longer the photo that its cover was saved with: "
-                  "the PDF was changed after Quillbay wrote it, and the cover cannot be opened "
-                  "with its photo.");
+        return PdfCover::tr(
+            "The photo on its page is no longer the photo that its cover was saved with: "
+            "the PDF was changed after Quillbay wrote it, and the cover cannot be opened "
+            "with its photo.");
     }
     return {};
 }
@@ -294,14 +297,17 @@ CoverPdf unreadable(const QByteArray &p_Data, qpdf_error_code_e p_Code, const st
 {
     QString reason;
     if (p_Code == qpdf_e_password)
-        reason = PdfCover::tr("It is encrypted: it is locked with a password, and Quillbay cannot open "
-                    "an encrypted PDF.");
+        reason =
+            PdfCover::tr("It is encrypted: it is locked with a password, and Quillbay cannot open "
+                         "an encrypted PDF.");
     else if (!p_Data.right(1024).contains("%%EOF"))
-        reason = PdfCover::tr("It is cut short: the end of the PDF is missing, as when a download or a "
-                    "copy stops early. Quillbay cannot find the cover in it.");
+        reason =
+            PdfCover::tr("It is cut short: the end of the PDF is missing, as when a download or a "
+                         "copy stops early. Quillbay cannot find the cover in it.");
     else
-        reason = PdfCover::tr("It is damaged: the PDF's inner structure is broken, so Quillbay cannot "
-                    "find its way to the cover in it.");
+        reason =
+            PdfCover::tr("It is damaged: the PDF's inner structure is broken, so Quillbay cannot "
+                         "find its way to the cover in it.");
     return refused(reason, QString::fromStdString(p_Detail));
 }
 } // namespace
@@ -311,8 +317,9 @@ CoverPdf parseCoverPdf(const QByteArray &p_Data)
     if (p_Data.isEmpty())
         return refused(PdfCover::tr("The file is empty."));
     if (p_Data.size() > MaxCoverPdfBytes)
-        return refused(PdfCover::tr("It is %1 MB, more than a PDF of a cover can be (at most %2 MB).")
-                           .arg(megabytes(p_Data.size()), megabytes(MaxCoverPdfBytes)));
+        return refused(
+            PdfCover::tr("It is %1 MB, more than a PDF of a cover can be (at most %2 MB).")
+                .arg(megabytes(p_Data.size()), megabytes(MaxCoverPdfBytes)));
     if (!startsAsPdf(p_Data))
         return refused(PdfCover::tr("It is not a PDF file."));
     try {
@@ -324,8 +331,9 @@ CoverPdf parseCoverPdf(const QByteArray &p_Data)
         pdf.setAttemptRecovery(false);
         pdf.processMemoryFile("PDF", p_Data.constData(), size_t(p_Data.size()));
         if (pdf.isEncrypted())
-            return refused(PdfCover::tr("It is encrypted, and Quillbay cannot open an encrypted PDF; a "
-                              "PDF that Quillbay wrote never is."));
+            return refused(
+                PdfCover::tr("It is encrypted, and Quillbay cannot open an encrypted PDF; a "
+                             "PDF that Quillbay wrote never is."));
         if (pdf.getXRefTable().size() > size_t(MaxCoverPdfObjects))
             return refused(
                 PdfCover::tr("It has more than %1 objects; a PDF that Quillbay wrote has a "

@@ -23,7 +23,7 @@ struct PdfDescription
     QString title;
     QString creatorTool;
     QString producer;
-    QDateTime made; // UTC, whole seconds
+    QDateTime made;     // UTC, whole seconds
     QString documentId; // "uuid:..."
 };
 

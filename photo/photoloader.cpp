@@ -65,7 +65,9 @@ LoadedPhoto decodePhoto(const QByteArray &p_Bytes, qint64 p_MaxPixels)
     // Bounding it would take a parser of the icon format of our own.
     const QByteArray fileFormat = reader.format();
     if (fileFormat == "ico" || fileFormat == "cur")
-        return {{}, {}, PhotoLoader::tr("It is an icon file, not a photo; Quillbay does not open icons.")};
+        return {{},
+                {},
+                PhotoLoader::tr("It is an icon file, not a photo; Quillbay does not open icons.")};
 
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > p_MaxPixels) {
@@ -95,7 +97,8 @@ LoadedPhoto decodePhoto(const QByteArray &p_Bytes, qint64 p_MaxPixels)
 
     // The walk to a large file's end takes milliseconds: on another core it
     // goes beside the decoding, and a cut file is refused once that is done.
-    const QString endsEarly = PhotoLoader::tr("The image data is incomplete: the file ends too early.");
+    const QString endsEarly =
+        PhotoLoader::tr("The image data is incomplete: the file ends too early.");
     constexpr qint64 WorthAThread = qint64(1) << 20;
     bool cut = false;
     const auto checkEnd = [&cut, &fileFormat, &p_Bytes] {

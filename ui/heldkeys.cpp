@@ -17,8 +17,8 @@ void HeldKeys::hold(const QKeyEvent *p_Key)
 void HeldKeys::hold(const QInputMethodEvent *p_Input)
 {
     if (!p_Input->commitString().isEmpty())
-        m_Keys.push_back({QEvent::InputMethod, 0, Qt::NoModifier, 0, 0, 0, p_Input->commitString(),
-                          false, 1});
+        m_Keys.push_back(
+            {QEvent::InputMethod, 0, Qt::NoModifier, 0, 0, 0, p_Input->commitString(), false, 1});
 }
 
 namespace {
@@ -36,7 +36,8 @@ public:
         if (p_Event->type() == QEvent::WindowActivate) {
             m_Window->removeEventFilter(this);
             // Once the activation has given the focus back.
-            QTimer::singleShot(0, m_Window, [window = m_Window, keys = m_Keys] { keys.typeInto(window); });
+            QTimer::singleShot(0, m_Window,
+                               [window = m_Window, keys = m_Keys] { keys.typeInto(window); });
             deleteLater();
         }
         return false;

@@ -19,7 +19,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-
 // Every print starts afresh on the cover's paper; nothing carries over from the last one.
 void MainWindow::printDialog()
 {

@@ -76,23 +76,25 @@ void TestBatch::goodRowsWrittenBadRowsNamed()
     const QString folder = "out" + jobs;
     const QByteArray longTitle(100001, 'x');
     // A byte order mark, CRLF line ends, and a field over two lines.
-    writeTable("rows.csv", "\xEF\xBB\xBF"
-                           "output,title,subtitle,photo,text\r\n"
-                           "first.pdf,\"A \"\"quoted\"\" title\",,photos/one.png,\"Two\r\nlines\"\r\n"
-                           "second.png,Second,,photos/two.png,\r\n"
-                           "../escaped.pdf,Out,,,\r\n"
-                           "third.jpg,Third,,photos/one.png,\r\n"
-                           "no-photo.pdf,Gone,,photos/none.jpg,\r\n"
-                           "long.pdf," + longTitle + ",,,\r\n"
-                           + path("absolute.pdf").toUtf8() + ",Abs,,,\r\n"
-                           "first.pdf,Again,,,\r\n"
-                           "fourth.pdf,\"Comma, inside\",sub,,\r\n"
-                           "short.pdf,Short\r\n"
-                           "nosuffix,Plain,,,\r\n");
+    writeTable("rows.csv",
+               "\xEF\xBB\xBF"
+               "output,title,subtitle,photo,text\r\n"
+               "first.pdf,\"A \"\"quoted\"\" title\",,photos/one.png,\"Two\r\nlines\"\r\n"
+               "second.png,Second,,photos/two.png,\r\n"
+               "../escaped.pdf,Out,,,\r\n"
+               "third.jpg,Third,,photos/one.png,\r\n"
+               "no-photo.pdf,Gone,,photos/none.jpg,\r\n"
+               "long.pdf," +
+                   longTitle + ",,,\r\n" + path("absolute.pdf").toUtf8() +
+                   ",Abs,,,\r\n"
+                   "first.pdf,Again,,,\r\n"
+                   "fourth.pdf,\"Comma, inside\",sub,,\r\n"
+                   "short.pdf,Short\r\n"
+                   "nosuffix,Plain,,,\r\n");
     const QStringList before = everyFile();
-    const QuillbayRun run = runQuillbay({"--batch", "rows.csv", "--template", m_Covers.at(1),
-                                         "--out-dir", folder, "--jobs", jobs},
-                                        m_Dir.path());
+    const QuillbayRun run = runQuillbay(
+        {"--batch", "rows.csv", "--template", m_Covers.at(1), "--out-dir", folder, "--jobs", jobs},
+        m_Dir.path());
     QCOMPARE(run.exitCode, 4);
     QCOMPARE(run.output, QByteArray());
 
@@ -107,11 +109,13 @@ void TestBatch::goodRowsWrittenBadRowsNamed()
     QCOMPARE(QImage(path(folder + "/third.jpg")).size(), QSize(2513, 3263));
 
     // Each bad row by its line, in order, and the count.
-    const QList<QPair<int, QByteArray>> bad = {
-        {5, "not inside the output folder"}, {7, "photos/none.jpg"},
-        {8, "a cover holds at most"},        {9, "not inside the output folder"},
-        {10, "Line 2 writes"},               {12, "fields"},
-        {13, "does not end in .png, .jpg or .pdf"}};
+    const QList<QPair<int, QByteArray>> bad = {{5, "not inside the output folder"},
+                                               {7, "photos/none.jpg"},
+                                               {8, "a cover holds at most"},
+                                               {9, "not inside the output folder"},
+                                               {10, "Line 2 writes"},
+                                               {12, "fields"},
+                                               {13, "does not end in .png, .jpg or .pdf"}};
     int from = 0;
     for (const auto &[line, reason] : bad) {
         const QByteArray at = "rows.csv:" + QByteArray::number(line) + ": ";
@@ -140,11 +144,11 @@ void TestBatch::refusedTable_data()
 {
     QTest::addColumn<QByteArray>("table");
     QTest::addColumn<QString>("message");
-    QTest::newRow("unknown column") << QByteArray("output,caption\na.pdf,x\n")
-                                    << "rows.csv:1: Unknown column \"caption\"";
+    QTest::newRow("unknown column")
+        << QByteArray("output,caption\na.pdf,x\n") << "rows.csv:1: Unknown column \"caption\"";
     QTest::newRow("no output column") << QByteArray("title\nx\n") << "no column \"output\"";
-    QTest::newRow("quote left open") << QByteArray("output,title\na.pdf,x\nb.pdf,\"y\n")
-                                     << "rows.csv:3: A quote";
+    QTest::newRow("quote left open")
+        << QByteArray("output,title\na.pdf,x\nb.pdf,\"y\n") << "rows.csv:3: A quote";
     QTest::newRow("not UTF-8") << QByteArray("output,title\na.pdf,\xE9t\xE9\n") << "UTF-8";
 }
 
@@ -154,9 +158,9 @@ void TestBatch::refusedTable()
     QFETCH(QByteArray, table);
     QFETCH(QString, message);
     writeTable("rows.csv", table);
-    const QuillbayRun run = runQuillbay(
-        {"--batch", "rows.csv", "--template", m_Covers.at(0), "--out-dir", "refused"},
-        m_Dir.path());
+    const QuillbayRun run =
+        runQuillbay({"--batch", "rows.csv", "--template", m_Covers.at(0), "--out-dir", "refused"},
+                    m_Dir.path());
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.errors.contains(message.toUtf8()), run.errors.constData());
     QVERIFY(QDir(path("refused")).entryList(QDir::Files).isEmpty());

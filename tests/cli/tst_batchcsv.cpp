@@ -33,17 +33,17 @@ void TestBatchCsv::readsRecords_data()
         << Rows{{"a.pdf", "One"}} << Lines{2};
     QTest::newRow("quotes and line breaks inside fields")
         << QByteArray("output,text\n\"a,1.pdf\",\"say \"\"hi\"\"\nand go\"\nb.pdf,x\n")
-        << QStringList{"output", "text"}
-        << Rows{{"a,1.pdf", "say \"hi\"\nand go"}, {"b.pdf", "x"}} << Lines{2, 4};
+        << QStringList{"output", "text"} << Rows{{"a,1.pdf", "say \"hi\"\nand go"}, {"b.pdf", "x"}}
+        << Lines{2, 4};
     QTest::newRow("blank lines between rows")
         << QByteArray("output\n\na.pdf\n\n\nb.pdf") << QStringList{"output"}
         << Rows{{"a.pdf"}, {"b.pdf"}} << Lines{3, 6};
     QTest::newRow("CR alone ends lines too")
         << QByteArray("output,title\ra.pdf,\"One\rtwo\"\rb.pdf,x") << QStringList{"output", "title"}
         << Rows{{"a.pdf", "One\rtwo"}, {"b.pdf", "x"}} << Lines{2, 4};
-    QTest::newRow("UTF-8 beyond Latin") << QByteArray("output,title\nä.pdf,日本 🙂\n")
-                                        << QStringList{"output", "title"}
-                                        << Rows{{"ä.pdf", "日本 🙂"}} << Lines{2};
+    QTest::newRow("UTF-8 beyond Latin")
+        << QByteArray("output,title\nä.pdf,日本 🙂\n") << QStringList{"output", "title"}
+        << Rows{{"ä.pdf", "日本 🙂"}} << Lines{2};
     QTest::newRow("empty fields and a short row")
         << QByteArray("output,title,photo\na.pdf,,\nb.pdf\n")
         << QStringList{"output", "title", "photo"} << Rows{{"a.pdf", "", ""}, {"b.pdf"}}
@@ -86,8 +86,7 @@ void TestBatchCsv::refuses_data()
     QTest::newRow("text after a closing quote")
         << QByteArray("output,title\n\"a.pdf\"x,One\n") << "quote" << 2;
     QTest::newRow("not UTF-8") << QByteArray("output,title\na.pdf,\xE9t\xE9\n") << "UTF-8" << 0;
-    QTest::newRow("overlong UTF-8")
-        << QByteArray("output\n\xC0\x80.pdf\n") << "UTF-8" << 0;
+    QTest::newRow("overlong UTF-8") << QByteArray("output\n\xC0\x80.pdf\n") << "UTF-8" << 0;
 }
 
 void TestBatchCsv::refuses()

@@ -63,57 +63,73 @@ void TestCommandLine::runs_data()
     const QByteArray jpeg("\xFF\xD8\xFF");
     const QByteArray pdf("%PDF-");
 
-    QTest::newRow("help") << QStringList{"--help"} << 0 << "Exit status" << "" << QByteArray();
-    QTest::newRow("version") << QStringList{"--version"} << 0 << "Quillbay 1." << ""
-                             << QByteArray();
-    QTest::newRow("png") << QStringList{"--export", "a.png", cover} << 0 << "" << "a.png" << png;
-    QTest::newRow("jpeg") << QStringList{"--export", "a.jpg", cover} << 0 << "" << "a.jpg" << jpeg;
-    QTest::newRow("pdf") << QStringList{"--export", "a.pdf", cover} << 0 << "" << "a.pdf" << pdf;
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "Exit status"
+                          << "" << QByteArray();
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "Quillbay 1."
+                             << "" << QByteArray();
+    QTest::newRow("png") << QStringList{"--export", "a.png", cover} << 0 << ""
+                         << "a.png" << png;
+    QTest::newRow("jpeg") << QStringList{"--export", "a.jpg", cover} << 0 << ""
+                          << "a.jpg" << jpeg;
+    QTest::newRow("pdf") << QStringList{"--export", "a.pdf", cover} << 0 << ""
+                         << "a.pdf" << pdf;
     QTest::newRow("pdf for print")
-        << QStringList{"--export", "b.pdf", "--type", "pdf-print", cover} << 0 << "" << "b.pdf"
-        << pdf;
+        << QStringList{"--export", "b.pdf", "--type", "pdf-print", cover} << 0 << ""
+        << "b.pdf" << pdf;
     QTest::newRow("type over the name")
-        << QStringList{"--export", "a.dat", "--type", "png", cover} << 0 << "" << "a.dat" << png;
+        << QStringList{"--export", "a.dat", "--type", "png", cover} << 0 << ""
+        << "a.dat" << png;
     QTest::newRow("name in capitals") << QStringList{"--export", "c.PDF", cover} << 0 << ""
                                       << "c.PDF" << pdf;
 
     QTest::newRow("two files") << QStringList{"a.quillbay", "b.quillbay"} << 1 << "one too many"
                                << "" << QByteArray();
-    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 1 << "Unknown option" << ""
-                                    << QByteArray();
-    QTest::newRow("export of nothing") << QStringList{"--export", "x.png"} << 1
-                                       << "needs the cover" << "" << QByteArray();
-    QTest::newRow("two covers to export") << QStringList{"--export", "x.png", cover, cover} << 1
-                                          << "one too many" << "" << QByteArray();
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 1 << "Unknown option"
+                                    << "" << QByteArray();
+    QTest::newRow("export of nothing") << QStringList{"--export", "x.png"} << 1 << "needs the cover"
+                                       << "" << QByteArray();
+    QTest::newRow("two covers to export")
+        << QStringList{"--export", "x.png", cover, cover} << 1 << "one too many"
+        << "" << QByteArray();
     QTest::newRow("unknown type") << QStringList{"--export", "x.png", "--type", "gif", cover} << 1
-                                  << "Unknown type \"gif\"" << "" << QByteArray();
-    QTest::newRow("no type in the name") << QStringList{"--export", "x.dat", cover} << 1
-                                         << "not told by its name" << "" << QByteArray();
+                                  << "Unknown type \"gif\""
+                                  << "" << QByteArray();
+    QTest::newRow("no type in the name")
+        << QStringList{"--export", "x.dat", cover} << 1 << "not told by its name"
+        << "" << QByteArray();
     QTest::newRow("unknown role") << QStringList{"--export", "x.png", "--set", "caption=x", cover}
-                                  << 1 << "ROLE=TEXT" << "" << QByteArray();
-    QTest::newRow("set without export") << QStringList{"--set", "title=x", cover} << 1
-                                        << "--set goes with --export" << "" << QByteArray();
+                                  << 1 << "ROLE=TEXT"
+                                  << "" << QByteArray();
+    QTest::newRow("set without export")
+        << QStringList{"--set", "title=x", cover} << 1 << "--set goes with --export"
+        << "" << QByteArray();
     QTest::newRow("export and batch") << QStringList{"--export", "x.png", "--batch", "r.csv", cover}
-                                      << 1 << "cannot be given together" << "" << QByteArray();
+                                      << 1 << "cannot be given together"
+                                      << "" << QByteArray();
     QTest::newRow("batch without template")
-        << QStringList{"--batch", "r.csv", "--out-dir", "out"} << 1 << "--template" << ""
-        << QByteArray();
-    QTest::newRow("no jobs") << QStringList{"--batch", "r.csv", "--template", cover, "--out-dir",
-                                            "out", "--jobs", "0"}
-                             << 1 << "--jobs takes a number" << "" << QByteArray();
+        << QStringList{"--batch", "r.csv", "--out-dir", "out"} << 1 << "--template"
+        << "" << QByteArray();
+    QTest::newRow("no jobs") << QStringList{"--batch",   "r.csv", "--template", cover,
+                                            "--out-dir", "out",   "--jobs",     "0"}
+                             << 1 << "--jobs takes a number"
+                             << "" << QByteArray();
 
     QTest::newRow("not a cover") << QStringList{"--export", "x.png", "notes.quillbay"} << 2
-                                 << "notes.quillbay: " << "" << QByteArray();
-    QTest::newRow("no such cover") << QStringList{"--export", "x.png", "gone.quillbay"} << 2
-                                   << "gone.quillbay: " << "" << QByteArray();
-    QTest::newRow("no such photo") << QStringList{"--export", "x.png", "--photo", "gone.jpg", cover}
-                                   << 2 << "gone.jpg: " << "" << QByteArray();
+                                 << "notes.quillbay: "
+                                 << "" << QByteArray();
+    QTest::newRow("no such cover")
+        << QStringList{"--export", "x.png", "gone.quillbay"} << 2 << "gone.quillbay: "
+        << "" << QByteArray();
+    QTest::newRow("no such photo")
+        << QStringList{"--export", "x.png", "--photo", "gone.jpg", cover} << 2 << "gone.jpg: "
+        << "" << QByteArray();
     QTest::newRow("a text over the limit")
         << QStringList{"--export", "x.png", "--set", "title=" + QString(100001, 'x'), cover} << 2
-        << "a cover holds at most" << "" << QByteArray();
+        << "a cover holds at most"
+        << "" << QByteArray();
     QTest::newRow("folder that is not there")
-        << QStringList{"--export", "nowhere/x.png", cover} << 3 << "was not written" << ""
-        << QByteArray();
+        << QStringList{"--export", "nowhere/x.png", cover} << 3 << "was not written"
+        << "" << QByteArray();
 }
 
 void TestCommandLine::runs()
@@ -160,10 +176,10 @@ void TestCommandLine::overwriteReplacesOnlyWhenAsked()
 void TestCommandLine::setAndPhotoReachTheCover()
 {
     const QString body = QStringLiteral("Two lines,\n\"quoted\" — and 🙂");
-    const QuillbayRun run = runQuillbay({"--export", "set.pdf", "--set", "title=New title", "--set",
-                                         "text=" + body, "--set", "header=", "--photo",
-                                         "photo.png", m_Covers.at(1)},
-                                        m_Dir.path());
+    const QuillbayRun run =
+        runQuillbay({"--export", "set.pdf", "--set", "title=New title", "--set", "text=" + body,
+                     "--set", "header=", "--photo", "photo.png", m_Covers.at(1)},
+                    m_Dir.path());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.errors, QByteArray());
     const DocumentFiles *files = documentFiles();
@@ -198,8 +214,8 @@ void TestCommandLine::pdfOpensAsInput()
     QVERIFY(carrier.open(QIODevice::Append));
     carrier.write("\n% an update by another tool\n");
     carrier.close();
-    const QuillbayRun changed = runQuillbay({"--export", "from-changed.png", "carrier.pdf"},
-                                            m_Dir.path());
+    const QuillbayRun changed =
+        runQuillbay({"--export", "from-changed.png", "carrier.pdf"}, m_Dir.path());
     QCOMPARE(changed.exitCode, 0);
     QVERIFY2(changed.errors.contains("was changed after Quillbay wrote it"),
              changed.errors.constData());

@@ -54,8 +54,8 @@ QList<QByteArray> pdfImages(const QString &p_FileName, const QString &p_Prefix)
         return {};
     QList<QByteArray> images;
     const QFileInfo prefix(p_Prefix);
-    for (const QString &name :
-         prefix.dir().entryList({prefix.fileName() + QStringLiteral("-*")}, QDir::Files, QDir::Name))
+    for (const QString &name : prefix.dir().entryList({prefix.fileName() + QStringLiteral("-*")},
+                                                      QDir::Files, QDir::Name))
         images.append(readAll(prefix.dir().filePath(name)));
     return images;
 }

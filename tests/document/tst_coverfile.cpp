@@ -1,7 +1,7 @@
 #include "covercontainers.h"
 #include "coverfile.h"
-#include "coverkind.h"
 #include "coverjson.h"
+#include "coverkind.h"
 #include "fixturefiles.h"
 #include "nonregularfiles.h"
 
@@ -521,8 +521,8 @@ void TestCoverFile::refusesHostileFiles_data()
         << coverWithValue("photo/turn", QJsonValue::Null) << "the photo's turn is not a number";
     QTest::newRow("mirror a string") << coverWithValue("photo/mirror", "yes") << "true or false";
     QTest::newRow("mirror a number") << coverWithValue("photo/mirror", 1) << "true or false";
-    QTest::newRow("mirror null")
-        << coverWithValue("photo/mirror", QJsonValue::Null) << "true or false";
+    QTest::newRow("mirror null") << coverWithValue("photo/mirror", QJsonValue::Null)
+                                 << "true or false";
     QTest::newRow("body text 100001 characters")
         << coverWithValue("texts/body/text", QString(MaxCoverTextLength + 1, QLatin1Char('x')))
         << "100001 characters";

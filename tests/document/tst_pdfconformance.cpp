@@ -94,7 +94,9 @@ QPDFObjectHandle photo(QPDF &p_Pdf)
 
 QPDFObjectHandle attachment(QPDF &p_Pdf)
 {
-    return QPDFEmbeddedFileDocumentHelper(p_Pdf).getEmbeddedFile("cover.quillbay")->getObjectHandle();
+    return QPDFEmbeddedFileDocumentHelper(p_Pdf)
+        .getEmbeddedFile("cover.quillbay")
+        ->getObjectHandle();
 }
 
 QPDFObjectHandle fontDescriptor(QPDF &p_Pdf)
@@ -149,9 +151,8 @@ private:
 void TestPdfConformance::initTestCase()
 {
     QVERIFY(m_Dir.isValid());
-    const ToolResult cmyk =
-        runTool("convert", {Fixtures + "/quadrants-orientation6.jpg", "-colorspace", "CMYK",
-                            m_Dir.filePath("cmyk.jpg")});
+    const ToolResult cmyk = runTool("convert", {Fixtures + "/quadrants-orientation6.jpg",
+                                                "-colorspace", "CMYK", m_Dir.filePath("cmyk.jpg")});
     QCOMPARE(cmyk.exitCode, 0);
 }
 
@@ -185,7 +186,8 @@ void TestPdfConformance::brokenPdfFailsItsRule_data()
     const PdfClaim x = PdfClaim::X4;
 
     const auto version = [](const char *p_Version) {
-        return edited([p_Version](QPDF &, QPDFWriter &p_Writer) { p_Writer.forcePDFVersion(p_Version); });
+        return edited(
+            [p_Version](QPDF &, QPDFWriter &p_Writer) { p_Writer.forcePDFVersion(p_Version); });
     };
     QTest::newRow("A: PDF 2.0") << a << version("2.0") << "6.1.2";
     QTest::newRow("X: PDF 1.7") << x << version("1.7") << "PDF/X-4 file header";
@@ -214,34 +216,27 @@ void TestPdfConformance::brokenPdfFailsItsRule_data()
 
     QTest::newRow("A: no output intent")
         << a << edited([](QPDF &p_Pdf) { p_Pdf.getRoot().removeKey("/OutputIntents"); }) << "6.2.2";
-    QTest::newRow("A: profile's /N wrong")
-        << a
-        << edited([](QPDF &p_Pdf) {
-               p_Pdf.getRoot().getKey("/OutputIntents").getArrayItem(0).getKey(
-                   "/DestOutputProfile").getDict().replaceKey("/N", QPDFObjectHandle::newInteger(4));
-           })
-        << "6.2.2";
-    QTest::newRow("X: output intent for PDF/A only")
-        << x
-        << edited([](QPDF &p_Pdf) {
-               p_Pdf.getRoot().getKey("/OutputIntents").getArrayItem(0).replaceKey(
-                   "/S", QPDFObjectHandle::newName("/GTS_PDFA1"));
-           })
-        << "PDF/X-4 output intent";
+    QTest::newRow("A: profile's /N wrong") << a << edited([](QPDF &p_Pdf) {
+        p_Pdf.getRoot()
+            .getKey("/OutputIntents")
+            .getArrayItem(0)
+            .getKey("/DestOutputProfile")
+            .getDict()
+            .replaceKey("/N", QPDFObjectHandle::newInteger(4));
+    }) << "6.2.2";
+    QTest::newRow("X: output intent for PDF/A only") << x << edited([](QPDF &p_Pdf) {
+        p_Pdf.getRoot()
+            .getKey("/OutputIntents")
+            .getArrayItem(0)
+            .replaceKey("/S", QPDFObjectHandle::newName("/GTS_PDFA1"));
+    }) << "PDF/X-4 output intent";
 
-    QTest::newRow("A: device CMYK photo")
-        << a
-        << edited([](QPDF &p_Pdf) {
-               photo(p_Pdf).getDict().replaceKey("/ColorSpace",
-                                                 QPDFObjectHandle::newName("/DeviceCMYK"));
-           })
-        << "6.2.4.3";
-    QTest::newRow("X: device RGB not calibrated")
-        << x
-        << edited([](QPDF &p_Pdf) {
-               page(p_Pdf).getKey("/Resources").getKey("/ColorSpace").removeKey("/DefaultRGB");
-           })
-        << "PDF/X-4 RGB calibrated";
+    QTest::newRow("A: device CMYK photo") << a << edited([](QPDF &p_Pdf) {
+        photo(p_Pdf).getDict().replaceKey("/ColorSpace", QPDFObjectHandle::newName("/DeviceCMYK"));
+    }) << "6.2.4.3";
+    QTest::newRow("X: device RGB not calibrated") << x << edited([](QPDF &p_Pdf) {
+        page(p_Pdf).getKey("/Resources").getKey("/ColorSpace").removeKey("/DefaultRGB");
+    }) << "PDF/X-4 RGB calibrated";
 
     const Breaking fontOutside =
         edited([](QPDF &p_Pdf) { fontDescriptor(p_Pdf).removeKey("/FontFile2"); });
@@ -257,44 +252,34 @@ void TestPdfConformance::brokenPdfFailsItsRule_data()
     QTest::newRow("A: JavaScript on opening") << a << script << "6.6.1";
     QTest::newRow("X: JavaScript on opening") << x << script << "PDF/X-4 actions";
 
-    QTest::newRow("A: metadata not XML")
-        << a << edited([](QPDF &p_Pdf) {
-               p_Pdf.getRoot().getKey("/Metadata").getDict().removeKey("/Subtype");
-           })
-        << "6.6.2.1";
+    QTest::newRow("A: metadata not XML") << a << edited([](QPDF &p_Pdf) {
+        p_Pdf.getRoot().getKey("/Metadata").getDict().removeKey("/Subtype");
+    }) << "6.6.2.1";
     QTest::newRow("X: no metadata")
         << x << edited([](QPDF &p_Pdf) { p_Pdf.getRoot().removeKey("/Metadata"); })
         << "PDF/X-4 metadata stream";
 
     const Breaking retitled = edited([](QPDF &p_Pdf) {
         p_Pdf.getTrailer().getKey("/Info").replaceKey("/Title",
-                                                       QPDFObjectHandle::newString("Other"));
+                                                      QPDFObjectHandle::newString("Other"));
     });
     QTest::newRow("A: Info title unlike XMP") << a << retitled << "6.6.2.3.1";
-    QTest::newRow("X: Info title unlike XMP")
-        << x << retitled << "PDF/X-4 document information";
-    QTest::newRow("A: Info date unlike XMP")
-        << a
-        << edited([](QPDF &p_Pdf) {
-               p_Pdf.getTrailer().getKey("/Info").replaceKey(
-                   "/ModDate", QPDFObjectHandle::newString("D:20010101000000Z"));
-           })
-        << "6.6.2.3.1";
+    QTest::newRow("X: Info title unlike XMP") << x << retitled << "PDF/X-4 document information";
+    QTest::newRow("A: Info date unlike XMP") << a << edited([](QPDF &p_Pdf) {
+        p_Pdf.getTrailer().getKey("/Info").replaceKey(
+            "/ModDate", QPDFObjectHandle::newString("D:20010101000000Z"));
+    }) << "6.6.2.3.1";
 
     QTest::newRow("A: claims part 2")
         << a << xmpReplaced("<pdfaid:part>3<", "<pdfaid:part>2<") << "6.6.4";
     QTest::newRow("X: claims PDF/X-3")
         << x << xmpReplaced(">PDF/X-4<", ">PDF/X-3<") << "PDF/X-4 XMP identification";
-    QTest::newRow("X: no VersionID")
-        << x << xmpReplaced("<xmpMM:VersionID>1</xmpMM:VersionID>", "")
-        << "PDF/X-4 XMP identification";
-    QTest::newRow("X: trapping unknown")
-        << x
-        << edited([](QPDF &p_Pdf) {
-               p_Pdf.getTrailer().getKey("/Info").replaceKey(
-                   "/Trapped", QPDFObjectHandle::newName("/Unknown"));
-           })
-        << "PDF/X-4 /Trapped";
+    QTest::newRow("X: no VersionID") << x << xmpReplaced("<xmpMM:VersionID>1</xmpMM:VersionID>", "")
+                                     << "PDF/X-4 XMP identification";
+    QTest::newRow("X: trapping unknown") << x << edited([](QPDF &p_Pdf) {
+        p_Pdf.getTrailer().getKey("/Info").replaceKey("/Trapped",
+                                                      QPDFObjectHandle::newName("/Unknown"));
+    }) << "PDF/X-4 /Trapped";
 
     const auto withoutKey = [](const char *p_Key) {
         return edited([p_Key](QPDF &p_Pdf) { attachment(p_Pdf).removeKey(p_Key); });
@@ -302,37 +287,27 @@ void TestPdfConformance::brokenPdfFailsItsRule_data()
     QTest::newRow("A: attachment without /UF") << a << withoutKey("/UF") << "6.8";
     QTest::newRow("A: attachment without /AFRelationship")
         << a << withoutKey("/AFRelationship") << "6.8";
-    QTest::newRow("A: attachment not in /AF")
-        << a << edited([](QPDF &p_Pdf) {
-               p_Pdf.getRoot().replaceKey("/AF", QPDFObjectHandle::newArray());
-           })
-        << "6.8";
-    QTest::newRow("A: attachment without MIME type")
-        << a << edited([](QPDF &p_Pdf) {
-               attachment(p_Pdf).getKey("/EF").getKey("/F").getDict().removeKey("/Subtype");
-           })
-        << "6.8";
-    QTest::newRow("X: carries a file")
-        << x << edited([](QPDF &p_Pdf) {
-               auto stream = QPDFEFStreamObjectHelper::createEFStream(p_Pdf, std::string("x"));
-               QPDFEmbeddedFileDocumentHelper(p_Pdf).replaceEmbeddedFile(
-                   "x", QPDFFileSpecObjectHelper::createFileSpec(p_Pdf, "x", stream));
-           })
-        << "PDF/X-4 no embedded files";
+    QTest::newRow("A: attachment not in /AF") << a << edited([](QPDF &p_Pdf) {
+        p_Pdf.getRoot().replaceKey("/AF", QPDFObjectHandle::newArray());
+    }) << "6.8";
+    QTest::newRow("A: attachment without MIME type") << a << edited([](QPDF &p_Pdf) {
+        attachment(p_Pdf).getKey("/EF").getKey("/F").getDict().removeKey("/Subtype");
+    }) << "6.8";
+    QTest::newRow("X: carries a file") << x << edited([](QPDF &p_Pdf) {
+        auto stream = QPDFEFStreamObjectHelper::createEFStream(p_Pdf, std::string("x"));
+        QPDFEmbeddedFileDocumentHelper(p_Pdf).replaceEmbeddedFile(
+            "x", QPDFFileSpecObjectHelper::createFileSpec(p_Pdf, "x", stream));
+    }) << "PDF/X-4 no embedded files";
 
-    QTest::newRow("A: trim box beyond the page")
-        << a << edited([](QPDF &p_Pdf) {
-               page(p_Pdf).replaceKey("/TrimBox", rectangle(0, 0, 700, 900));
-           })
-        << "ISO 32000-1 14.11.2";
+    QTest::newRow("A: trim box beyond the page") << a << edited([](QPDF &p_Pdf) {
+        page(p_Pdf).replaceKey("/TrimBox", rectangle(0, 0, 700, 900));
+    }) << "ISO 32000-1 14.11.2";
     QTest::newRow("X: no trim box")
         << x << edited([](QPDF &p_Pdf) { page(p_Pdf).removeKey("/TrimBox"); })
         << "PDF/X-4 page boxes";
-    QTest::newRow("X: bleed box inside the trim box")
-        << x << edited([](QPDF &p_Pdf) {
-               page(p_Pdf).replaceKey("/BleedBox", rectangle(20, 20, 500, 700));
-           })
-        << "PDF/X-4 page boxes";
+    QTest::newRow("X: bleed box inside the trim box") << x << edited([](QPDF &p_Pdf) {
+        page(p_Pdf).replaceKey("/BleedBox", rectangle(20, 20, 500, 700));
+    }) << "PDF/X-4 page boxes";
 }
 
 // Each rule fails on a file broken in its own way.

@@ -252,8 +252,7 @@ void TestPdfCover::otherWritersPdfOpensWithNote_data()
     QTest::addColumn<QByteArray>("pdf");
     QTest::addColumn<PdfOrigin>("origin");
     // An update appended by another tool, as an annotation or a signature is.
-    QTest::newRow("update appended")
-        << m_Pdf + "\n% an incremental update\n" << PdfOrigin::Changed;
+    QTest::newRow("update appended") << m_Pdf + "\n% an incremental update\n" << PdfOrigin::Changed;
     QTest::newRow("written anew with a title") << edited(m_Pdf, [](QPDF &p_Pdf) {
         p_Pdf.getTrailer().getKey("/Info").replaceKey("/Title",
                                                       QPDFObjectHandle::newString("Edited"));
@@ -413,9 +412,11 @@ void TestPdfCover::libraryWordsStayInTheDetails_data()
     const QByteArray table = plain.mid(plain.lastIndexOf("startxref\n") + 10).split('\n').first();
     QTest::newRow("table of objects loops")
         << QByteArray(plain).replace("/Root 1 0 R", "/Root 1 0 R /Prev " + table)
-        << "inner structure is broken" << "loop detected";
+        << "inner structure is broken"
+        << "loop detected";
     QTest::newRow("no catalogue") << QByteArray(plain).replace("/Root 1 0 R", "/Roof 1 0 R")
-                                  << "inner structure is broken" << "/Root";
+                                  << "inner structure is broken"
+                                  << "/Root";
     {
         QPDF pdf;
         pdf.processMemoryFile("test", m_Pdf.constData(), size_t(m_Pdf.size()));
@@ -423,7 +424,8 @@ void TestPdfCover::libraryWordsStayInTheDetails_data()
         writer.setR6EncryptionParameters("user", "owner", true, true, true, true, true, true,
                                          qpdf_r3p_full, true);
         QTest::newRow("locked with a password")
-            << written(writer) << "encrypted: it is locked with a password" << "invalid password";
+            << written(writer) << "encrypted: it is locked with a password"
+            << "invalid password";
     }
     {
         // The cover's stream said to run on past its end: qpdf finds no end
@@ -441,7 +443,8 @@ void TestPdfCover::libraryWordsStayInTheDetails_data()
         const QByteArray digits = raw.mid(length, end - length);
         QTest::newRow("attachment's /Length broken")
             << QByteArray(raw).replace(length, digits.size(), QByteArray(digits.size(), '9'))
-            << "the attachment is damaged" << "";
+            << "the attachment is damaged"
+            << "";
     }
 }
 

@@ -64,8 +64,8 @@ Xmp readXmp(const QByteArray &p_Packet)
             if (xml.namespaceUri() == RdfNamespace && xml.name() == QLatin1String("Description")) {
                 for (const QXmlStreamAttribute &attribute : xml.attributes())
                     if (attribute.namespaceUri() != RdfNamespace)
-                        xmp.properties.insert(attribute.namespaceUri().toString() + QLatin1Char(' ') +
-                                                  attribute.name().toString(),
+                        xmp.properties.insert(attribute.namespaceUri().toString() +
+                                                  QLatin1Char(' ') + attribute.name().toString(),
                                               attribute.value().toString());
             } else if (propertyDepth < 0 && xml.namespaceUri() != RdfNamespace &&
                        xml.namespaceUri() != QLatin1String("adobe:ns:meta/")) {
@@ -73,7 +73,8 @@ Xmp readXmp(const QByteArray &p_Packet)
                 propertyDepth = depth;
                 xmp.properties.insert(property, QString());
             } else if (propertyDepth >= 0 && xml.name() == QLatin1String("li") &&
-                       xml.attributes().value(QStringLiteral("xml:lang")) != QLatin1String("x-default") &&
+                       xml.attributes().value(QStringLiteral("xml:lang")) !=
+                           QLatin1String("x-default") &&
                        !xml.attributes().value(QStringLiteral("xml:lang")).isEmpty()) {
                 xml.skipCurrentElement();
                 --depth;
@@ -114,8 +115,7 @@ std::string decodedBytes(QPDFObjectHandle p_Stream)
 }
 
 // Every dictionary in the file, direct ones inside others included.
-void forEachDictionary(Document &p_Document,
-                       const std::function<void(QPDFObjectHandle)> &p_Visit)
+void forEachDictionary(Document &p_Document, const std::function<void(QPDFObjectHandle)> &p_Visit)
 {
     std::function<void(QPDFObjectHandle, bool)> walk = [&](QPDFObjectHandle p_Object, bool p_Top) {
         if (!p_Top && p_Object.isIndirect())
@@ -264,10 +264,9 @@ QString fontRule(Document &p_Document)
             font = descendants.getArrayItem(0);
         }
         QPDFObjectHandle descriptor = font.getKey("/FontDescriptor");
-        if (!descriptor.isDictionary() ||
-            !(descriptor.getKey("/FontFile").isStream() ||
-              descriptor.getKey("/FontFile2").isStream() ||
-              descriptor.getKey("/FontFile3").isStream()))
+        if (!descriptor.isDictionary() || !(descriptor.getKey("/FontFile").isStream() ||
+                                            descriptor.getKey("/FontFile2").isStream() ||
+                                            descriptor.getKey("/FontFile3").isStream()))
             return QStringLiteral("the font %1 is not embedded")
                 .arg(QString::fromStdString(font.getKey("/BaseFont").unparse()));
     }
@@ -356,17 +355,18 @@ QString informationRule(Document &p_Document)
             continue;
         const QString expected = QString::fromStdString(value.getUTF8Value());
         const QString actual = p_Document.xmp.value(pair.space, pair.name);
-        const bool same = pair.date ? infoDate(expected).isValid() &&
-                                          infoDate(expected) ==
-                                              QDateTime::fromString(actual, Qt::ISODate).toUTC()
-                                    : actual == expected;
+        const bool same =
+            pair.date ? infoDate(expected).isValid() &&
+                            infoDate(expected) == QDateTime::fromString(actual, Qt::ISODate).toUTC()
+                      : actual == expected;
         if (!p_Document.xmp.has(pair.space, pair.name) || !same)
             return QStringLiteral("%1 is \"%2\" but the XMP says \"%3\"")
                 .arg(QLatin1String(pair.key), expected, actual);
     }
     QPDFObjectHandle trapped = info.getKey("/Trapped");
-    if (!trapped.isNull() && (!trapped.isName() || QString::fromStdString(trapped.getName()).mid(1) !=
-                                                        p_Document.xmp.value(PdfNamespace, "Trapped")))
+    if (!trapped.isNull() &&
+        (!trapped.isName() || QString::fromStdString(trapped.getName()).mid(1) !=
+                                  p_Document.xmp.value(PdfNamespace, "Trapped")))
         return QStringLiteral("/Trapped differs from the XMP's pdf:Trapped");
     return {};
 }
@@ -384,24 +384,24 @@ QString pdfaIdentificationRule(Document &p_Document)
 QString embeddedFileRule(Document &p_Document)
 {
     static const std::set<std::string> relationships{
-        "/Source", "/Data", "/Alternative", "/Supplement", "/EncryptedPayload",
-        "/FormData", "/Schema", "/Unspecified"};
+        "/Source",           "/Data",     "/Alternative", "/Supplement",
+        "/EncryptedPayload", "/FormData", "/Schema",      "/Unspecified"};
     std::set<QPDFObjGen> associated;
     QPDFObjectHandle af = p_Document.pdf.getRoot().getKey("/AF");
     if (af.isArray())
         for (auto &entry : af.aitems())
             associated.insert(entry.getObjGen());
     for (auto &file : QPDFEmbeddedFileDocumentHelper(p_Document.pdf).getEmbeddedFiles()) {
-        QPDFObjectHandle spec = file.second->getObjectHandle();
+        QPDFObjectHandle fileSpec = file.second->getObjectHandle();
         const QString name = QString::fromStdString(file.first);
-        if (!spec.getKey("/F").isString() || !spec.getKey("/UF").isString())
+        if (!fileSpec.getKey("/F").isString() || !fileSpec.getKey("/UF").isString())
             return QStringLiteral("%1 lacks /F or /UF").arg(name);
-        if (!spec.getKey("/AFRelationship").isName() ||
-            !relationships.count(spec.getKey("/AFRelationship").getName()))
+        if (!fileSpec.getKey("/AFRelationship").isName() ||
+            !relationships.count(fileSpec.getKey("/AFRelationship").getName()))
             return QStringLiteral("%1 has no /AFRelationship").arg(name);
-        if (!spec.isIndirect() || !associated.count(spec.getObjGen()))
+        if (!fileSpec.isIndirect() || !associated.count(fileSpec.getObjGen()))
             return QStringLiteral("%1 is not among the document's /AF").arg(name);
-        QPDFObjectHandle stream = spec.getKey("/EF").getKey("/F");
+        QPDFObjectHandle stream = fileSpec.getKey("/EF").getKey("/F");
         if (!stream.isStream() || !stream.getDict().getKey("/Subtype").isName())
             return QStringLiteral("%1's stream has no MIME /Subtype").arg(name);
         if (!stream.getDict().getKey("/Params").getKey("/ModDate").isString())
@@ -494,7 +494,8 @@ QString pageBoxRule(Document &p_Document, bool p_TrimNeeded)
         QPDFObjectHandle bleed = object.getKey("/BleedBox");
         if (p_TrimNeeded && !trim.isRectangle() && !object.getKey("/ArtBox").isRectangle())
             return QStringLiteral("a page has neither TrimBox nor ArtBox");
-        if (bleed.isRectangle() && !within(bleed.getArrayAsRectangle(), media.getArrayAsRectangle()))
+        if (bleed.isRectangle() &&
+            !within(bleed.getArrayAsRectangle(), media.getArrayAsRectangle()))
             return QStringLiteral("the BleedBox is not within the MediaBox");
         QPDFObjectHandle outer = bleed.isRectangle() ? bleed : media;
         if (trim.isRectangle() && !within(trim.getArrayAsRectangle(), outer.getArrayAsRectangle()))

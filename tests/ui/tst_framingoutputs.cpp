@@ -226,8 +226,7 @@ void TestFramingOutputs::everyOutputShowsTheFraming()
         const double bleed = kind == PdfPage::Bleed ? CoverBleedPoints : 0.0;
         const QImage page = kind == PdfPage::Bleed ? rasteriseSentColours(pdf, m_Dir.path(), 150)
                                                    : rasterisePdf(pdf, m_Dir.path(), 150);
-        const QImage drawn = trimmed(page,
-                                     CoverTrimPoints + QSizeF(2 * bleed, 2 * bleed),
+        const QImage drawn = trimmed(page, CoverTrimPoints + QSizeF(2 * bleed, 2 * bleed),
                                      QRectF(QPointF(bleed, bleed), CoverTrimPoints));
         difference = coarseDifference(drawn, cover);
         QVERIFY2(difference.isEmpty(),

@@ -2,9 +2,9 @@
 // the file is done, the file is the cover as it was asked for, a close waits
 // for it, and Cancel keeps the old file.
 
+#include "editinghold.h"
 #include "fixturefiles.h"
 #include "graphicsphotoitem.h"
-#include "editinghold.h"
 #include "mainwindow.h"
 #include "modaldialog.h"
 #include "outputjob.h"
@@ -210,13 +210,15 @@ void TestOutputJob::keysTypedMeanwhileFollow_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("step");
     QTest::newRow("letters in a field")
-        << "title_edit" << " abc" << QKeySequence(Qt::Key_Backspace) << "Sample Title ab"
+        << "title_edit"
+        << " abc" << QKeySequence(Qt::Key_Backspace) << "Sample Title ab"
         << "Typing in Title";
     QTest::newRow("the window's undo key")
         << "title_edit" << QString() << QKeySequence(QKeySequence::Undo) << "Sample Title"
         << "Open Photo";
     QTest::newRow("the preview's nudge key")
-        << "" << QString() << QKeySequence(Qt::Key_Left) << "Sample TitleX" << "Nudge Photo";
+        << "" << QString() << QKeySequence(Qt::Key_Left) << "Sample TitleX"
+        << "Nudge Photo";
 }
 
 // Keys typed while the cover is held are not lost: once the file is done

@@ -90,12 +90,12 @@ QImage rendered(const QString &p_Renderer, const QString &p_FileName, double p_D
     QFile::remove(png);
     ToolResult result;
     if (p_Renderer == "pdftoppm")
-        result = runTool("pdftoppm", {"-png", "-singlefile", "-r", dpi, p_FileName,
-                                      png.chopped(4)});
+        result =
+            runTool("pdftoppm", {"-png", "-singlefile", "-r", dpi, p_FileName, png.chopped(4)});
     else if (p_Renderer == "gs")
-        result = runTool("gs", {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=png16m",
-                                "-r" + dpi, "-dTextAlphaBits=4", "-dGraphicsAlphaBits=4",
-                                "-o", png, p_FileName});
+        result =
+            runTool("gs", {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=png16m", "-r" + dpi,
+                           "-dTextAlphaBits=4", "-dGraphicsAlphaBits=4", "-o", png, p_FileName});
     else
         result = runTool("mutool", {"draw", "-q", "-r", dpi, "-o", png, p_FileName});
     return result.exitCode == 0 ? QImage(png).convertToFormat(QImage::Format_RGB32) : QImage();
@@ -304,7 +304,8 @@ void TestPdfExport::everyRendererShowsTheCover()
     const double pixelsPerPoint = ImageSize.width() / CoverTrimPointsWidth;
     const QImage drawn = rendered(renderer, fileName, 72 * pixelsPerPoint, m_Dir.path());
     QVERIFY2(!drawn.isNull(), qPrintable(renderer));
-    const int bleed = page == PdfPage::Bleed ? qRound(CoverBleedMillimetres / 25.4 * 72 * pixelsPerPoint) : 0;
+    const int bleed =
+        page == PdfPage::Bleed ? qRound(CoverBleedMillimetres / 25.4 * 72 * pixelsPerPoint) : 0;
     const QImage trimmed = drawn.copy(QRect(QPoint(bleed, bleed), ImageSize));
     // A proof keeps every shape and place and the lightness of the colours.
     const QImage::Format compared = proofed ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
