@@ -232,13 +232,20 @@ QImage coverPageImage(QGraphicsScene *p_Scene)
 
 void renderCoverRows(QGraphicsScene *p_Scene, QImage &p_Image, int p_Top, int p_Bottom)
 {
-    const QRect rows(0, p_Top, p_Image.width(), p_Bottom - p_Top);
     QPainter painter(&p_Image);
-    painter.fillRect(rows, Qt::white);
-    // The same drawing as of the whole page, clipped: every row comes out
-    // as it would in one pass.
-    painter.setClipRect(rows);
-    p_Scene->render(&painter);
+    // The same drawing as of the whole page, clipped to bands fixed on the
+    // page: a glyph's edge antialiased across a clip's edge may come out a
+    // shade apart, so the page is cut in the same places however many turns
+    // draw it, and every output of a cover holds the same pixels.
+    for (int top = p_Top; top < p_Bottom;) {
+        const int bottom = qMin(p_Bottom, (top / CoverBandRows + 1) * CoverBandRows);
+        const QRect rows(0, top, p_Image.width(), bottom - top);
+        painter.setClipping(false);
+        painter.fillRect(rows, Qt::white);
+        painter.setClipRect(rows);
+        p_Scene->render(&painter);
+        top = bottom;
+    }
     painter.end();
 }
 

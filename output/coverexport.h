@@ -48,8 +48,10 @@ QString exportCoverImage(QGraphicsScene *p_Scene, const QString &p_FileName);
 QString coverImageFormat(const QString &p_FileName, QByteArray &p_Format);
 // The page at one pixel per scene unit, its resolution recorded, not yet drawn.
 QImage coverPageImage(QGraphicsScene *p_Scene);
-// Draws the rows from p_Top up to p_Bottom of the page on white, exactly as
-// a drawing of the whole page would: the page can be drawn in turns.
+// Draws the rows from p_Top up to p_Bottom of the page on white, in bands of
+// CoverBandRows fixed on the page: drawn in turns that end on a band's
+// edge, the page comes out exactly as drawn in one call.
+constexpr int CoverBandRows = 64;
 void renderCoverRows(QGraphicsScene *p_Scene, QImage &p_Image, int p_Top, int p_Bottom);
 QString writeCoverImage(const QImage &p_Image, const QByteArray &p_Format,
                         const QString &p_FileName, const std::atomic_bool *p_Cancelled = nullptr);

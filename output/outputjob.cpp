@@ -101,7 +101,8 @@ OutputJob *coverImageOutput(QGraphicsScene *p_Scene, const QString &p_FileName, 
                 image = coverPageImage(drawing->scene);
             QElapsedTimer turn;
             turn.start();
-            const int bottom = qMin(image.height(), drawing->drawnRows + drawing->turnRows);
+            const int bands = (drawing->turnRows + CoverBandRows - 1) / CoverBandRows;
+            const int bottom = qMin(image.height(), drawing->drawnRows + bands * CoverBandRows);
             renderCoverRows(drawing->scene, image, drawing->drawnRows, bottom);
             const qint64 spent = qMax<qint64>(1, turn.elapsed());
             drawing->turnRows =
