@@ -56,11 +56,12 @@ std::unique_ptr<QPosterScene> coverScene(benchmark::State &p_State, bool p_WithP
 
 // What exportCoverImage draws before it encodes, and what the toolkit-default
 // save (QPixmap::save on a white pixmap) would encode.
+// The page drawn as the exporter draws it, so that the files compare the
+// encoders alone.
 QImage renderedCover(QGraphicsScene *p_Scene)
 {
-    QImage image(p_Scene->sceneRect().toRect().size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    renderCover(p_Scene, &image);
+    QImage image = coverPageImage(p_Scene);
+    renderCoverRows(p_Scene, image, 0, image.height());
     return image;
 }
 
