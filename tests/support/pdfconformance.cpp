@@ -417,7 +417,7 @@ QString noEmbeddedFileRule(Document &p_Document)
     QString broken;
     forEachDictionary(p_Document, [&broken](QPDFObjectHandle p_Dict) {
         if (p_Dict.hasKey("/EF"))
-            broken = QStringLiteral("a file specification embeds a file");
+            broken = QStringLiteral("a /Filespec dictionary embeds a file");
     });
     return broken;
 }
